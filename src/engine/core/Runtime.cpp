@@ -1,0 +1,102 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/core/SceneRegistry.h"
+#include "engine/platform/DebugLog.h"
+
+namespace zorvex {
+namespace {
+// Frame lengths such as 1/60 are not exact in binary; a step that is due to
+// within this much is taken in this frame rather than the next.
+constexpr double STEP_TOLERANCE = 1e-9;
+}  // namespace
+
+Runtime::Runtime(RuntimeSettings settings) : settings_(settings) {}
+
+Runtime::~Runtime() { scene_.reset(); }
+
+bool Runtime::StartScene(std::string_view name) {
+  if (!SceneRegistry::Find(name)) {
+    DebugLog::Write("LoadScene: there is no scene named \"" + std::string(name) + "\"");
+    return false;
+  }
+  Open(std::string(name), true);
+  return true;
+}
+
+Scene& Runtime::StartEmptyScene(std::string name) {
+  Open(std::move(name), false);
+  return *scene_;
+}
+
+void Runtime::Open(std::string name, bool runBuilder) {
+  scene_.reset();  // the old scene, its objects and sequences go first
+  scene_ = std::make_unique<Scene>(*this, name);
+  if (runBuilder) (*SceneRegistry::Find(name))(*scene_);
+}
+
+void Runtime::LoadScene(std::string_view name) {
+  if (!SceneRegistry::Find(name)) {
+    DebugLog::Write("LoadScene: there is no scene named \"" + std::string(name) + "\"");
+    return;
+  }
+  pendingScene_ = std::string(name);
+}
+
+void Runtime::RunFrame(double frameSeconds) {
+  ++frames_;
+  deltaTime_ = frameSeconds;
+  time_ += frameSeconds;
+  scheduler_.SetGameTime(time_);
+
+  services_->ProcessEvents(*this);
+  if (scene_) {
+    for (bool paused : std::exchange(pauseNotices_, {})) scene_->DeliverApplicationPause(paused);
+    scene_->FlushRemovals();
+  }
+
+  const double step = settings_.physicsStepSeconds;
+  while (static_cast<double>(physicsSteps_ + 1) * step <= time_ + STEP_TOLERANCE) RunPhysicsStep();
+
+  RunFrameUpdate();
+  RunRenderAndEndOfFrame();
+  LoadPendingScene();
+}
+
+void Runtime::RunPhysicsStep() {
+  ++physicsSteps_;
+  if (!scene_) return;
+  scene_->StartPendingComponents();
+  scene_->RunFixedUpdate();
+  scheduler_.BeginPhysicsSimulation();
+  scene_->RunSystemsStep(settings_.physicsStepSeconds);
+  scheduler_.ResumePhysicsStepWaiters();
+  scene_->FlushRemovals();
+}
+
+void Runtime::RunFrameUpdate() {
+  scheduler_.BeginFrameUpdate();
+  if (!scene_) return;
+  scene_->StartPendingComponents();
+  scene_->RunUpdate();
+  scheduler_.ResumeFrameWaiters();
+  scheduler_.ResumeSecondsWaiters();
+  scene_->ExpireDelayedRemovals(time_);
+  scene_->FlushRemovals();
+}
+
+void Runtime::RunRenderAndEndOfFrame() {
+  scheduler_.BeginRender();
+  if (!scene_) return;
+  services_->Render(*scene_);
+  scheduler_.ResumeEndOfFrameWaiters();
+  scene_->FlushRemovals();
+}
+
+void Runtime::LoadPendingScene() {
+  if (!pendingScene_) return;
+  std::string name = std::move(*pendingScene_);
+  pendingScene_.reset();
+  Open(std::move(name), true);
+}
+
+}  // namespace zorvex

@@ -1,0 +1,24 @@
+#pragma once
+// The game's one random number generator. Seeded once per run, so that the
+// same seed and the same input give the same game. The generator and the way
+// draws are made from it are our own, so runs match on every platform.
+
+#include <cstdint>
+
+namespace zorvex {
+
+class Random {
+ public:
+  static void Seed(uint64_t seed);
+  // An integer from lo to hi - 1, each equally likely; lo when hi <= lo.
+  static int Range(int lo, int hi);
+  // A real number from lo to hi, both ends included.
+  static float Range(float lo, float hi);
+  // The next raw 32 bits.
+  static uint32_t NextBits();
+
+ private:
+  static uint64_t state_[2];
+};
+
+}  // namespace zorvex

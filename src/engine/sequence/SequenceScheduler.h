@@ -1,0 +1,73 @@
+#pragma once
+// Keeps the sequences that wait, and resumes them at the runtime's call.
+//
+// Each kind of wait has its own queue, kept in the order the waits began, and
+// the runtime drains each at a fixed point of the frame:
+//   - a physics-step wait resumes after the next physics simulation that runs
+//     after the wait began (one begun in FixedUpdate resumes after that step's
+//     simulation; one begun while the step's waiters resume waits a step more);
+//   - a frame wait resumes after the Update pass of the next frame update that
+//     begins after the wait began;
+//   - a seconds wait resumes in the first frame update, after the wait began,
+//     whose game time has reached the wait's end;
+//   - an end-of-frame wait resumes after the next frame is drawn.
+// A wait whose sequence has been destroyed or halted is dropped unresumed.
+
+#include <coroutine>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+
+#include "engine/core/Handle.h"
+
+namespace zorvex {
+
+namespace detail {
+struct SequenceRoot;
+}
+
+class SequenceScheduler {
+ public:
+  enum class Wait { PHYSICS_STEP, FRAME, SECONDS, END_OF_FRAME };
+
+  void Enqueue(Wait kind, std::coroutine_handle<> waiting, detail::SequenceRoot& root, float seconds = 0.0f);
+
+  // Called by the runtime at the start of every frame.
+  void SetGameTime(double gameTime) { now_ = gameTime; }
+  // Called by the runtime, in this order within a physics step...
+  void BeginPhysicsSimulation() { ++physicsEpoch_; }
+  void ResumePhysicsStepWaiters() { Drain(physicsQueue_, physicsEpoch_, false); }
+  // ...within a frame update...
+  void BeginFrameUpdate() { ++frameEpoch_; }
+  void ResumeFrameWaiters() { Drain(frameQueue_, frameEpoch_, false); }
+  void ResumeSecondsWaiters() { Drain(secondsQueue_, frameEpoch_, true); }
+  // ...and after drawing.
+  void BeginRender() { ++renderEpoch_; }
+  void ResumeEndOfFrameWaiters() { Drain(endOfFrameQueue_, renderEpoch_, false); }
+
+  // Game time of the current frame, the clock that seconds waits count.
+  double Now() const { return now_; }
+  size_t WaitingCount() const;
+
+ private:
+  struct Entry {
+    std::coroutine_handle<> waiting;
+    Ref<detail::SequenceRoot> root;
+    uint64_t epoch = 0;
+    double deadline = 0.0;
+  };
+
+  void Drain(std::deque<Entry>& queue, uint64_t currentEpoch, bool checkDeadline);
+  bool Resume(const Entry& entry);
+
+  std::deque<Entry> physicsQueue_;
+  std::deque<Entry> frameQueue_;
+  std::deque<Entry> secondsQueue_;
+  std::deque<Entry> endOfFrameQueue_;
+  uint64_t physicsEpoch_ = 0;
+  uint64_t frameEpoch_ = 0;
+  uint64_t renderEpoch_ = 0;
+  double now_ = 0.0;
+};
+
+}  // namespace zorvex
