@@ -45,10 +45,13 @@ int Random::Range(int lo, int hi) {
   return static_cast<int>(static_cast<int64_t>(lo) + static_cast<int64_t>(bits % span));
 }
 
-float Random::Range(float lo, float hi) {
-  // 24 bits over 2^24 - 1 reaches both 0 and 1 exactly.
+float Random::Range(float lo, float hi) { return RealFromBits(NextBits(), lo, hi); }
+
+float Random::RealFromBits(uint32_t bits, float lo, float hi) {
+  // The top 24 bits over 2^24 - 1 reach both 0 and 1 exactly.
   constexpr float MAX_24 = 16777215.0f;
-  float unit = static_cast<float>(NextBits() >> 8) / MAX_24;
+  float unit = static_cast<float>(bits >> 8) / MAX_24;
+  if (unit >= 1.0f) return hi;  // lo + (hi - lo) * 1 may round past hi
   return lo + (hi - lo) * unit;
 }
 

@@ -16,6 +16,9 @@ class Random {
   static float Range(float lo, float hi);
   // The next raw 32 bits.
   static uint32_t NextBits();
+  // How a real draw maps 32 raw bits onto lo..hi: all-zero bits give lo and
+  // all-one bits give hi exactly.
+  static float RealFromBits(uint32_t bits, float lo, float hi);
 
  private:
   static uint64_t state_[2];
