@@ -1,0 +1,74 @@
+#pragma once
+// The game's persistent data directory and its files.
+//
+// Saves are small binary files of little-endian 32-bit integers and IEEE 754
+// doubles. Writing replaces a file atomically: the bytes go to a temporary
+// file in the same directory, are flushed to disk, and the temporary file is
+// renamed over the old one, so a crash or a full disk during a save leaves
+// the previous save whole. Failures come back as text, never as exceptions.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zorvex {
+
+using Bytes = std::vector<uint8_t>;
+
+class Storage {
+ public:
+  // The persistent data directory, without a trailing slash. By default the
+  // user's data directory ($XDG_DATA_HOME/zorvex, else ~/.local/share/zorvex);
+  // SetDataDirectory (the --data-dir flag) overrides it.
+  static std::string DataDirectory();
+  static void SetDataDirectory(std::string directory);
+
+  static bool Exists(const std::string& path);
+  // Removes the file if it is there; the error's text when that fails.
+  static std::optional<std::string> Delete(const std::string& path);
+  // The file's bytes, or the error's text.
+  static std::optional<Bytes> ReadAll(const std::string& path, std::string& error);
+  // Replaces the file atomically, creating its directory if needed. Returns
+  // the error's text when anything fails; the old file is then untouched.
+  static std::optional<std::string> WriteAtomically(const std::string& path, const Bytes& bytes);
+
+ private:
+  static std::optional<std::string>& OverrideDirectory();
+};
+
+// Appends little-endian values to a byte buffer.
+class BinaryWriter {
+ public:
+  void WriteInt32(int32_t value);
+  void WriteDouble(double value);
+  const Bytes& Data() const { return bytes_; }
+
+ private:
+  Bytes bytes_;
+};
+
+// Reads little-endian values from a byte buffer. A read past the end fails,
+// leaves the value untouched and records the error's text; every later read
+// fails too.
+class BinaryReader {
+ public:
+  explicit BinaryReader(const Bytes& bytes) : bytes_(bytes) {}
+
+  bool ReadInt32(int32_t& value);
+  bool ReadDouble(double& value);
+  bool Failed() const { return !error_.empty(); }
+  const std::string& Error() const { return error_; }
+  size_t Position() const { return position_; }
+  size_t Remaining() const { return bytes_.size() - position_; }
+
+ private:
+  bool Take(size_t count, uint8_t* out);
+
+  const Bytes& bytes_;
+  size_t position_ = 0;
+  std::string error_;
+};
+
+}  // namespace zorvex
