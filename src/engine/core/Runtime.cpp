@@ -46,7 +46,7 @@ void Runtime::RunFrame(double frameSeconds) {
   ++frames_;
   deltaTime_ = frameSeconds;
   time_ += frameSeconds;
-  scheduler_.SetGameTime(time_);
+  scheduler_.BeginFrame(frames_, time_);
 
   services_->ProcessEvents(*this);
   if (scene_) {
@@ -74,7 +74,6 @@ void Runtime::RunPhysicsStep() {
 }
 
 void Runtime::RunFrameUpdate() {
-  scheduler_.BeginFrameUpdate();
   if (!scene_) return;
   scene_->StartPendingComponents();
   scene_->RunUpdate();

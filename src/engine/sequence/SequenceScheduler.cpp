@@ -18,10 +18,10 @@ void SequenceScheduler::Enqueue(Wait kind, std::coroutine_handle<> waiting, deta
       physicsQueue_.push_back({waiting, &root, physicsEpoch_, 0.0});
       break;
     case Wait::FRAME:
-      frameQueue_.push_back({waiting, &root, frameEpoch_, 0.0});
+      frameQueue_.push_back({waiting, &root, frameNumber_, 0.0});
       break;
     case Wait::SECONDS:
-      secondsQueue_.push_back({waiting, &root, frameEpoch_, now_ + static_cast<double>(seconds)});
+      secondsQueue_.push_back({waiting, &root, frameNumber_, now_ + static_cast<double>(seconds)});
       break;
     case Wait::END_OF_FRAME:
       endOfFrameQueue_.push_back({waiting, &root, renderEpoch_, 0.0});

@@ -6,10 +6,11 @@
 //   - a physics-step wait resumes after the next physics simulation that runs
 //     after the wait began (one begun in FixedUpdate resumes after that step's
 //     simulation; one begun while the step's waiters resume waits a step more);
-//   - a frame wait resumes after the Update pass of the next frame update that
-//     begins after the wait began;
-//   - a seconds wait resumes in the first frame update, after the wait began,
-//     whose game time has reached the wait's end;
+//   - a frame wait resumes after the Update pass of the next frame: begun
+//     anywhere in frame f (or before the first frame, f = 0), it resumes in
+//     frame f + 1;
+//   - a seconds wait resumes in the first later frame whose game time has
+//     reached the wait's end (so even a wait of 0 seconds waits a frame);
 //   - an end-of-frame wait resumes after the next frame is drawn.
 // A wait whose sequence has been destroyed or halted is dropped unresumed.
 
@@ -32,15 +33,17 @@ class SequenceScheduler {
 
   void Enqueue(Wait kind, std::coroutine_handle<> waiting, detail::SequenceRoot& root, float seconds = 0.0f);
 
-  // Called by the runtime at the start of every frame.
-  void SetGameTime(double gameTime) { now_ = gameTime; }
+  // Called by the runtime at the start of every frame, numbered from 1.
+  void BeginFrame(uint64_t frameNumber, double gameTime) {
+    frameNumber_ = frameNumber;
+    now_ = gameTime;
+  }
   // Called by the runtime, in this order within a physics step...
   void BeginPhysicsSimulation() { ++physicsEpoch_; }
   void ResumePhysicsStepWaiters() { Drain(physicsQueue_, physicsEpoch_, false); }
   // ...within a frame update...
-  void BeginFrameUpdate() { ++frameEpoch_; }
-  void ResumeFrameWaiters() { Drain(frameQueue_, frameEpoch_, false); }
-  void ResumeSecondsWaiters() { Drain(secondsQueue_, frameEpoch_, true); }
+  void ResumeFrameWaiters() { Drain(frameQueue_, frameNumber_, false); }
+  void ResumeSecondsWaiters() { Drain(secondsQueue_, frameNumber_, true); }
   // ...and after drawing.
   void BeginRender() { ++renderEpoch_; }
   void ResumeEndOfFrameWaiters() { Drain(endOfFrameQueue_, renderEpoch_, false); }
@@ -65,7 +68,7 @@ class SequenceScheduler {
   std::deque<Entry> secondsQueue_;
   std::deque<Entry> endOfFrameQueue_;
   uint64_t physicsEpoch_ = 0;
-  uint64_t frameEpoch_ = 0;
+  uint64_t frameNumber_ = 0;
   uint64_t renderEpoch_ = 0;
   double now_ = 0.0;
 };

@@ -106,7 +106,9 @@ TEST_F(ScreenPlacement, PositionsAndSizesAreFractionsOfTheScreen) {
   Vector3 pos = Facilities::getSpritePos(0.5f, 0.75f);
   EXPECT_EQ(pos, (Vector3{500.0f, 1500.0f, 0.0f}));
 
-  Sprite banner{"banner", 512, 128};
+  Sprite banner;
+  banner.pixelWidth = 512;
+  banner.pixelHeight = 128;
   Vector2 size = Facilities::getSpriteSizeY(banner, 0.8f);
   EXPECT_FLOAT_EQ(size.x, 800.0f);
   EXPECT_FLOAT_EQ(size.y, 200.0f) << "aspect ratio of the picture kept";

@@ -1,0 +1,22 @@
+#include "game/state/Globals.h"
+
+namespace zorvex::game {
+
+Ref<SE> Globals::se;
+Ref<BGM> Globals::bgm;
+Ref<LottaryManager> Globals::lotManager;
+
+void Globals::LoadAssets() {
+  ball = Resources::Load(BALL_TEMPLATE);
+  coin = Resources::Load(COIN_TEMPLATE);
+}
+
+void Globals::ResetForTests() {
+  se = {};
+  bgm = {};
+  lotManager = {};
+  ball = nullptr;
+  coin = nullptr;
+}
+
+}  // namespace zorvex::game

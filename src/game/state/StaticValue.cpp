@@ -1,0 +1,84 @@
+#include "game/state/StaticValue.h"
+
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/sequence/Waits.h"
+#include "game/presentation/DigitSystem.h"
+
+namespace zorvex::game {
+
+Ref<DigitSystem> StaticValue::coinsDigitSystem;
+Ref<DigitSystem> StaticValue::winCoinsDigitSystem;
+
+namespace detail {
+
+int32_t CoinsRule::Clamp(int32_t v) { return std::min(v, StaticValue::MAX_COINS); }
+
+void CoinsRule::Changed(int32_t v) {
+  if (DigitSystem* display = StaticValue::coinsDigitSystem.Get()) display->SetValue(v);
+}
+
+void WinCoinsRule::Changed(int32_t v) {
+  if (DigitSystem* display = StaticValue::winCoinsDigitSystem.Get()) display->SetValue(v);
+}
+
+int32_t BetCoinsRule::Clamp(int32_t v) { return std::min(v, StaticValue::coins.Get()); }
+
+void BetCoinsRule::Changed(int32_t v) {
+  // In the bet game the payout counter shows the bet.
+  if (DigitSystem* display = StaticValue::winCoinsDigitSystem.Get()) display->SetValue(v);
+}
+
+void BgmVolumeRule::Changed(float) {}
+
+int32_t SlotStockRule::Clamp(int32_t v) { return std::min(v, StaticValue::MAX_SLOT_STOCK); }
+
+}  // namespace detail
+
+namespace {
+Ref<DigitSystem> FindCounter(Scene& scene, const char* name) {
+  Object* object = scene.Find(name);
+  return object ? object->GetComponent<DigitSystem>() : nullptr;
+}
+}  // namespace
+
+Sequence StaticValue::LinkCounters(Scene& scene, bool betGame) {
+  // One frame on, the scene's objects exist and the saved values are in place.
+  co_await NextFrame();
+  coinsDigitSystem = FindCounter(scene, "CoinsDigit");
+  winCoinsDigitSystem = FindCounter(scene, "WinCoinsDigit");
+  if (DigitSystem* display = coinsDigitSystem.Get()) display->SetValue(coins);
+  if (DigitSystem* display = winCoinsDigitSystem.Get()) display->SetValue(betGame ? betCoins : winCoins);
+  if (coins == -1) {
+    coins = FIRST_START_COINS;
+    if (betGame)
+      betCoins = FIRST_START_BET;
+    else
+      winCoins = FIRST_START_WIN_COINS;
+  }
+}
+
+Sequence StaticValue::StartInstance(Scene& scene) { return LinkCounters(scene, false); }
+
+Sequence StaticValue::StartBetGameInstance(Scene& scene) { return LinkCounters(scene, true); }
+
+void StaticValue::ResetForTests() {
+  coins.ResetWithoutRule(-1);
+  winCoins.ResetWithoutRule(0);
+  betCoins.ResetWithoutRule(0);
+  bgmVolume.ResetWithoutRule(1.0f);
+  slotStock.ResetWithoutRule(0);
+  seVolume = 1.0f;
+  side = 0.0f;
+  fieldBall = 0;
+  canPusherMove = true;
+  canWinCoin = true;
+  slotMode = Slot::SLOT_MODE::NORMAL;
+  lottaryBuf.clear();
+  coinsDigitSystem = {};
+  winCoinsDigitSystem = {};
+}
+
+}  // namespace zorvex::game

@@ -1,0 +1,135 @@
+#include "game/state/StaticValue.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "engine/sequence/Waits.h"
+#include "game/presentation/DigitSystem.h"
+#include "support/GameFixture.h"
+
+namespace zorvex::game {
+namespace {
+
+class StaticValueTest : public testing::GameFixture {
+ protected:
+  // The scene's two counters, as the pusher and bet scenes name them.
+  void AddCounters() {
+    coinsDigit = &world.scene->CreateObject("CoinsDigit").AddComponent<DigitSystem>();
+    winCoinsDigit = &world.scene->CreateObject("WinCoinsDigit").AddComponent<DigitSystem>();
+  }
+  // Starts the sequence from a component's Start, as the scenes do.
+  class Starter : public Component {
+   public:
+    explicit Starter(std::function<Sequence()> make) : make_(std::move(make)) {}
+    void Start() override { StartSequence(make_()); }
+
+   private:
+    std::function<Sequence()> make_;
+  };
+  void StartOnAHost(std::function<Sequence()> make) {
+    world.scene->CreateObject("Host").AddComponent<Starter>(std::move(make));
+  }
+
+  DigitSystem* coinsDigit = nullptr;
+  DigitSystem* winCoinsDigit = nullptr;
+};
+
+TEST_F(StaticValueTest, CoinsAreCappedAboveButNotBelow) {
+  StaticValue::coins = 1'000'000'000;
+  EXPECT_EQ(StaticValue::coins, 999'999'999);
+  StaticValue::coins += 5;
+  EXPECT_EQ(StaticValue::coins, 999'999'999);
+  StaticValue::coins = -25;
+  EXPECT_EQ(StaticValue::coins, -25);
+}
+
+TEST_F(StaticValueTest, BetNeverExceedsTheBalance) {
+  StaticValue::coins = 50;
+  StaticValue::betCoins = 80;
+  EXPECT_EQ(StaticValue::betCoins, 50);
+  StaticValue::betCoins = 20;
+  EXPECT_EQ(StaticValue::betCoins, 20);
+  StaticValue::coins = 0;
+  StaticValue::betCoins = 10;
+  EXPECT_EQ(StaticValue::betCoins, 0);
+}
+
+TEST_F(StaticValueTest, SlotStockCapsAtTenAndPayoutQueueTakesAnything) {
+  StaticValue::slotStock = 11;
+  EXPECT_EQ(StaticValue::slotStock, 10);
+  StaticValue::slotStock -= 12;
+  EXPECT_EQ(StaticValue::slotStock, -2);
+  StaticValue::winCoins = -7;
+  EXPECT_EQ(StaticValue::winCoins, -7);
+  StaticValue::winCoins = 2'147'483'647;
+  StaticValue::winCoins += 1;  // wraps instead of being undefined
+  EXPECT_EQ(StaticValue::winCoins, -2'147'483'647 - 1);
+}
+
+TEST_F(StaticValueTest, LinkedCountersReceiveEveryChange) {
+  AddCounters();
+  StaticValue::coinsDigitSystem = coinsDigit;
+  StaticValue::winCoinsDigitSystem = winCoinsDigit;
+  StaticValue::coins = 1234;
+  StaticValue::winCoins = -3;
+  EXPECT_EQ(coinsDigit->Value(), 1234);
+  EXPECT_EQ(winCoinsDigit->Value(), -3);
+  StaticValue::betCoins = 5000;
+  EXPECT_EQ(winCoinsDigit->Value(), 1234) << "the bet counter shows the capped bet";
+}
+
+TEST_F(StaticValueTest, CountersOfALeftSceneCountAsUnlinked) {
+  AddCounters();
+  StaticValue::coinsDigitSystem = coinsDigit;
+  world.runtime.StartEmptyScene("Elsewhere");
+  EXPECT_FALSE(StaticValue::coinsDigitSystem);
+  StaticValue::coins = 10;  // must not touch the destroyed counter
+  EXPECT_EQ(StaticValue::coins, 10);
+}
+
+TEST_F(StaticValueTest, PusherSceneStartWithoutASaveGrantsTheFirstStartCoinsAFrameLater) {
+  AddCounters();
+  StartOnAHost([this] { return StaticValue::StartInstance(*world.scene); });
+  world.RunFrames(1);
+  EXPECT_EQ(StaticValue::coins, -1) << "the first frame still shows no coins";
+  world.RunFrames(1);
+  EXPECT_EQ(StaticValue::coins, 1000);
+  EXPECT_EQ(StaticValue::winCoins, 150);
+  EXPECT_EQ(coinsDigit->Value(), 1000);
+  EXPECT_EQ(winCoinsDigit->Value(), 150);
+}
+
+TEST_F(StaticValueTest, PusherSceneStartAfterASaveShowsTheSavedValuesAndGrantsNothing) {
+  AddCounters();
+  StaticValue::coins = 321;
+  StaticValue::winCoins = 4;
+  StartOnAHost([this] { return StaticValue::StartInstance(*world.scene); });
+  world.RunFrames(2);
+  EXPECT_EQ(StaticValue::coins, 321);
+  EXPECT_EQ(StaticValue::winCoins, 4);
+  EXPECT_EQ(coinsDigit->Value(), 321);
+  EXPECT_EQ(winCoinsDigit->Value(), 4);
+}
+
+TEST_F(StaticValueTest, BetSceneStartWithoutASaveGrantsCoinsAndABetOfTen) {
+  AddCounters();
+  StaticValue::winCoins = 77;
+  StartOnAHost([this] { return StaticValue::StartBetGameInstance(*world.scene); });
+  world.RunFrames(2);
+  EXPECT_EQ(StaticValue::coins, 1000);
+  EXPECT_EQ(StaticValue::betCoins, 10);
+  EXPECT_EQ(StaticValue::winCoins, 77) << "the payout queue is the pusher's";
+  EXPECT_EQ(winCoinsDigit->Value(), 10);
+}
+
+TEST_F(StaticValueTest, StartWithoutCountersStillGrants) {
+  StartOnAHost([this] { return StaticValue::StartInstance(*world.scene); });
+  world.RunFrames(2);
+  EXPECT_EQ(StaticValue::coins, 1000);
+  EXPECT_FALSE(StaticValue::coinsDigitSystem);
+}
+
+}  // namespace
+}  // namespace zorvex::game
