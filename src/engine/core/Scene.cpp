@@ -66,6 +66,13 @@ std::vector<Object*> Scene::FindWithTag(std::string_view tag) const {
   return found;
 }
 
+std::vector<Object*> Scene::RootObjects() const {
+  std::vector<Object*> roots;
+  for (const auto& object : objects_)
+    if (!object->removed_ && !object->GetTransform().Parent()) roots.push_back(object.get());
+  return roots;
+}
+
 void Scene::RegisterComponent(Component& component) {
   components_.push_back(&component);
   pendingStart_.push_back(&component);

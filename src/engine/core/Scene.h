@@ -55,6 +55,9 @@ class Scene {
   Object* Find(std::string_view name) const;
   // Every active object with that tag, in creation order.
   std::vector<Object*> FindWithTag(std::string_view tag) const;
+  // The objects without a parent that are not being removed, in creation
+  // order: the top of the hierarchy, which drawing and pointer routing walk.
+  std::vector<Object*> RootObjects() const;
   size_t ObjectCount() const { return objects_.size(); }
 
   template <class T, class... Args>

@@ -1,8 +1,12 @@
 #pragma once
-// A picture on the screen overlay (the canvas): a sprite tinted by a colour
-// with alpha, drawn as a rectangle of `size` canvas units centred on the
-// object's position. Disabling the component hides it. Images are drawn in
-// hierarchy order after the 3D scene.
+// A screen image: a rectangle on the canvas showing a sprite (or a plain
+// colour) tinted by a colour with alpha. Its object's transform places it in
+// canvas units, through its parents like any object: the position is the
+// rectangle's centre, and rotation about z and scale apply. Images are drawn
+// over the 3D scene in hierarchy order, later ones on top. A disabled image
+// (SetEnabled(false)) is neither drawn nor pressed.
+
+#include <array>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -13,9 +17,26 @@ namespace zorvex {
 
 class Image : public Component {
  public:
-  const Sprite* sprite = nullptr;
+  Image() = default;
+  Image(const Sprite* sprite_, Vector2 size_, Color color_ = Color::White())
+      : sprite(sprite_), color(color_), size(size_) {}
+
+  const Sprite* sprite = nullptr;  // not owned; none draws a plain rectangle
   Color color = Color::White();
-  Vector2 size{100.0f, 100.0f};
+  Vector2 size{100.0f, 100.0f};  // canvas units, before the transform's scale
+  // Whether a press on it reaches its control; off for pure decoration.
+  bool takesPresses = true;
+
+  // Size = the sprite's size in pixels (one canvas unit per picture pixel).
+  void SetNativeSize();
+
+  // The rectangle's corners on a screen of that size, in pixels:
+  // bottom-left, bottom-right, top-right, top-left.
+  std::array<Vector2, 4> ScreenCorners(int screenWidth, int screenHeight) const;
+  bool ContainsScreenPoint(Vector2 screenPoint, int screenWidth, int screenHeight) const;
+  // Where a screen point falls in the image's own rectangle, in canvas units
+  // from its centre (before scale and rotation).
+  Vector2 ScreenToLocal(Vector2 screenPoint, int screenWidth, int screenHeight) const;
 };
 
 }  // namespace zorvex
