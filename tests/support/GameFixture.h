@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/platform/Storage.h"
+#include "game/presentation/Fade.h"
 #include "game/state/Globals.h"
 #include "game/state/SaveData.h"
 #include "game/state/StaticValue.h"
@@ -31,6 +32,7 @@ class GameFixture : public ::testing::Test {
     game::StaticValue::ResetForTests();
     game::SaveData::ResetForTests();
     game::Globals::ResetForTests();
+    game::Fade::ResetForTests();
   }
 
   TempDirectory dataDirectory;

@@ -64,10 +64,10 @@ void Runtime::RunFrame(double frameSeconds) {
 
 void Runtime::RunPhysicsStep() {
   ++physicsSteps_;
+  scheduler_.BeginPhysicsStep(physicsSteps_);
   if (!scene_) return;
   scene_->StartPendingComponents();
   scene_->RunFixedUpdate();
-  scheduler_.BeginPhysicsSimulation();
   scene_->RunSystemsStep(settings_.physicsStepSeconds);
   scheduler_.ResumePhysicsStepWaiters();
   scene_->FlushRemovals();

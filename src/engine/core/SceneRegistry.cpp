@@ -11,6 +11,11 @@ void SceneRegistry::Register(std::string name, Builder builder) {
   Builders().insert_or_assign(std::move(name), std::move(builder));
 }
 
+void SceneRegistry::Unregister(std::string_view name) {
+  auto& builders = Builders();
+  if (auto it = builders.find(name); it != builders.end()) builders.erase(it);
+}
+
 const SceneRegistry::Builder* SceneRegistry::Find(std::string_view name) {
   auto& builders = Builders();
   auto it = builders.find(name);

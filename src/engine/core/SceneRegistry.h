@@ -16,6 +16,7 @@ class SceneRegistry {
   using Builder = std::function<void(Scene&)>;
 
   static void Register(std::string name, Builder builder);
+  static void Unregister(std::string_view name);
   static const Builder* Find(std::string_view name);
   static std::vector<std::string> Names();
 

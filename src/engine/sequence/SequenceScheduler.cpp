@@ -15,7 +15,7 @@ void SequenceScheduler::Enqueue(Wait kind, std::coroutine_handle<> waiting, deta
                                 float seconds) {
   switch (kind) {
     case Wait::PHYSICS_STEP:
-      physicsQueue_.push_back({waiting, &root, physicsEpoch_, 0.0});
+      physicsQueue_.push_back({waiting, &root, physicsStep_, 0.0});
       break;
     case Wait::FRAME:
       frameQueue_.push_back({waiting, &root, frameNumber_, 0.0});

@@ -3,9 +3,10 @@
 //
 // Each kind of wait has its own queue, kept in the order the waits began, and
 // the runtime drains each at a fixed point of the frame:
-//   - a physics-step wait resumes after the next physics simulation that runs
-//     after the wait began (one begun in FixedUpdate resumes after that step's
-//     simulation; one begun while the step's waiters resume waits a step more);
+//   - a physics-step wait resumes after the simulation of the next physics
+//     step: begun anywhere in step k (or between steps, after step k), it
+//     resumes in step k + 1, so a loop that waits once per pass makes one pass
+//     per physics step;
 //   - a frame wait resumes after the Update pass of the next frame: begun
 //     anywhere in frame f (or before the first frame, f = 0), it resumes in
 //     frame f + 1;
@@ -38,10 +39,11 @@ class SequenceScheduler {
     frameNumber_ = frameNumber;
     now_ = gameTime;
   }
-  // Called by the runtime, in this order within a physics step...
-  void BeginPhysicsSimulation() { ++physicsEpoch_; }
-  void ResumePhysicsStepWaiters() { Drain(physicsQueue_, physicsEpoch_, false); }
-  // ...within a frame update...
+  // Called by the runtime at the start of every physics step, numbered from 1,
+  // and after the step's simulation.
+  void BeginPhysicsStep(uint64_t stepNumber) { physicsStep_ = stepNumber; }
+  void ResumePhysicsStepWaiters() { Drain(physicsQueue_, physicsStep_, false); }
+  // Called by the runtime in the frame update...
   void ResumeFrameWaiters() { Drain(frameQueue_, frameNumber_, false); }
   void ResumeSecondsWaiters() { Drain(secondsQueue_, frameNumber_, true); }
   // ...and after drawing.
@@ -67,7 +69,7 @@ class SequenceScheduler {
   std::deque<Entry> frameQueue_;
   std::deque<Entry> secondsQueue_;
   std::deque<Entry> endOfFrameQueue_;
-  uint64_t physicsEpoch_ = 0;
+  uint64_t physicsStep_ = 0;
   uint64_t frameNumber_ = 0;
   uint64_t renderEpoch_ = 0;
   double now_ = 0.0;

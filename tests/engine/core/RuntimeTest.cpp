@@ -88,10 +88,10 @@ TEST(FrameOrder, HooksAndResumptionsFollowTheFrameOrder) {
   world.scene->CreateObject("B").AddComponent<Recorder>(journal, "B");
 
   world.RunSteps(1);
-  // Frame and seconds waits begun in this frame resume in the next one.
-  Journal first = {"events",   "A Start",  "B Start",      "A FixedUpdate", "B FixedUpdate",  "simulate",
-                   "triggers", "A after step", "B after step", "A Update",  "B Update",       "render",
-                   "A end of frame", "B end of frame"};
+  // Waits begun in this step and frame resume in the next ones; only the
+  // end-of-frame wait comes round in the same frame.
+  Journal first = {"events",   "A Start",  "B Start", "A FixedUpdate",  "B FixedUpdate",  "simulate",
+                   "triggers", "A Update", "B Update", "render", "A end of frame", "B end of frame"};
   EXPECT_EQ(journal, first);
 
   journal.clear();
