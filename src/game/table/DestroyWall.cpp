@@ -1,0 +1,13 @@
+#include "game/table/DestroyWall.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "game/state/Globals.h"
+
+namespace zorvex::game {
+
+void DestroyWall::OnTriggerEnter(Object& other) {
+  if (other.CompareTag(Globals::TAG_COIN)) GetScene().Remove(other);
+}
+
+}  // namespace zorvex::game
