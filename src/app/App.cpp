@@ -1,36 +1,148 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <memory>
+#include <string>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneRegistry.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/ScreenCapture.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/Renderer.h"
 #include "scenes/Scenes.h"
 
 namespace zorvex::app {
 namespace {
 
+// A frame in the window never counts for more than this, so a stall (a
+// dragged window, a debugger) does not fire a burst of physics steps.
+constexpr double MAX_WINDOW_FRAME_SECONDS = 0.1;
+// How long a paused (minimised or unfocused) window sleeps between looks at its events.
+constexpr int PAUSED_WAIT_MILLISECONDS = 100;
+
 std::atomic<bool> interrupted{false};
 
 void OnInterrupt(int) { interrupted = true; }
 
-// Headless: fixed frame length, the same physics step, no wall clock.
-int RunHeadless(const Options& options) {
+std::string SceneList() {
+  std::string list;
+  for (const std::string& name : SceneRegistry::Names()) list += (list.empty() ? "" : ", ") + name;
+  return list;
+}
+
+// The picture asked for with --screenshot, or exit code 1 with the reason.
+int TakeScreenshot(const Options& options) {
+  if (ScreenCapture::CaptureScreenshot(*options.screenshot)) return 0;
+  std::fprintf(stderr, "zorvex: the screenshot %s was not written\n", options.screenshot->c_str());
+  return 1;
+}
+
+// A window (real or offscreen) with its renderer, or the reason there is none.
+struct Display {
+  std::unique_ptr<Window> window;
+  std::unique_ptr<GlRenderer> renderer;
+};
+
+bool OpenDisplay(const Options& options, bool offscreen, Display& display) {
+  WindowSettings settings;
+  settings.width = options.windowWidth;
+  settings.height = options.windowHeight;
+  settings.fullscreen = options.fullscreen && !offscreen;
+  settings.offscreen = offscreen;
+  std::string error;
+  display.window = Window::Open(settings, error);
+  if (!display.window) {
+    std::fprintf(stderr, "zorvex: %s\n", error.c_str());
+    return false;
+  }
+  display.renderer = std::make_unique<GlRenderer>();
+  if (!display.renderer->Ready()) {
+    std::fprintf(stderr, "zorvex: the OpenGL renderer could not start (see the log above)\n");
+    return false;
+  }
+  return true;
+}
+
+// Headless: fixed frame length, the same physics step, no wall clock. It
+// draws nothing, unless a screenshot is asked for: then the frames are drawn
+// offscreen, without a display.
+int RunHeadless(const Options& options, const std::string& sceneName) {
+  Screen::SetSize(options.windowWidth, options.windowHeight);
+  Display display;
+  if (options.screenshot && !OpenDisplay(options, true, display)) return 1;
+  NullRenderer nullRenderer;
+  Renderer& renderer = display.renderer ? static_cast<Renderer&>(*display.renderer) : nullRenderer;
+  PlatformServices services(renderer);  // no window events: the offscreen window has none to give
+
   Runtime runtime;
-  if (!runtime.StartScene(scenes::FIRST_SCENE)) return 1;
+  runtime.SetFrameServices(&services);
+  if (!runtime.StartScene(sceneName)) return 1;
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
   const double frameSeconds = 1.0 / options.frameRate;
-  const bool bounded = options.seconds.has_value();
-  // Whole frames, rounded so that 5 s at 60 fps is exactly 300 frames.
-  const uint64_t frames = bounded ? static_cast<uint64_t>(std::llround(*options.seconds * options.frameRate)) : 0;
+  // Whole frames, rounded so that 5 s at 60 fps is exactly 300 frames; a
+  // screenshot is taken after at least one drawn frame.
+  auto framesFor = [&](double seconds) { return static_cast<uint64_t>(std::llround(seconds * options.frameRate)); };
+  const bool bounded = options.seconds.has_value() || options.screenshot.has_value();
+  const uint64_t frames = options.screenshot ? std::max<uint64_t>(1, framesFor(options.screenshotAt))
+                                             : (options.seconds ? framesFor(*options.seconds) : 0);
   for (uint64_t frame = 0; (!bounded || frame < frames) && !interrupted && !runtime.QuitRequested(); ++frame)
     runtime.RunFrame(frameSeconds);
-  return 0;
+  return options.screenshot ? TakeScreenshot(options) : 0;
+}
+
+// In a window: frames as long as the wall clock says, drawn and heard.
+int RunWindowed(const Options& options, const std::string& sceneName) {
+  Display display;
+  if (!OpenDisplay(options, false, display)) {
+    std::fputs("zorvex: without a display, run it with --headless\n", stderr);
+    return 1;
+  }
+  std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::OpenOrNone();
+  if (mixer) Audio::SetBackend(mixer.get());
+
+  PlatformServices services(*display.renderer, display.window.get());
+  int exitCode = 0;
+  {
+    Runtime runtime;
+    runtime.SetFrameServices(&services);
+    if (!runtime.StartScene(sceneName)) exitCode = 1;
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (exitCode == 0 && !runtime.QuitRequested() && !interrupted) {
+      // A paused game stands still, as it would on a phone in the background.
+      if (display.window->IsPaused()) {
+        display.window->PumpEvents(runtime, PAUSED_WAIT_MILLISECONDS);
+        last = Clock::now();
+        if (display.window->IsPaused()) continue;
+      }
+      const auto now = Clock::now();
+      double seconds = std::chrono::duration<double>(now - last).count();
+      last = now;
+      seconds = std::clamp(seconds, 1e-4, MAX_WINDOW_FRAME_SECONDS);
+      runtime.RunFrame(seconds);
+      if (options.screenshot && runtime.Time() >= options.screenshotAt) {
+        exitCode = TakeScreenshot(options);
+        break;
+      }
+    }
+  }  // the scene goes before the sound and the window
+  Audio::SetBackend(nullptr);
+  return exitCode;
 }
 
 }  // namespace
@@ -41,10 +153,15 @@ int Run(const Options& options) {
     return 0;
   }
   scenes::RegisterAll();
+  const std::string sceneName = options.scene.empty() ? std::string(scenes::FIRST_SCENE) : options.scene;
+  if (!SceneRegistry::Find(sceneName)) {
+    std::fprintf(stderr, "zorvex: there is no scene named '%s'; the scenes are: %s\n", sceneName.c_str(),
+                 SceneList().c_str());
+    return EXIT_BAD_COMMAND_LINE;
+  }
   Random::Seed(options.seed);
-  if (options.headless) return RunHeadless(options);
-  std::fputs("zorvex: this build has no window yet; run it with --headless\n", stderr);
-  return 1;
+  if (options.headless) return RunHeadless(options, sceneName);
+  return RunWindowed(options, sceneName);
 }
 
 }  // namespace zorvex::app

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -9,6 +10,8 @@ namespace zorvex::app {
 namespace {
 
 constexpr double MAX_FRAME_RATE = 1000.0;
+constexpr int MIN_WINDOW_SIDE = 16;
+constexpr int MAX_WINDOW_SIDE = 8192;
 
 bool ParseUnsigned(const std::string& text, uint64_t& out) {
   const char* end = text.data() + text.size();
@@ -20,6 +23,18 @@ bool ParseReal(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
+}
+
+// "540x960": two whole numbers of pixels.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  uint64_t w = 0, h = 0;
+  if (!ParseUnsigned(text.substr(0, x), w) || !ParseUnsigned(text.substr(x + 1), h)) return false;
+  if (w < MIN_WINDOW_SIDE || h < MIN_WINDOW_SIDE || w > MAX_WINDOW_SIDE || h > MAX_WINDOW_SIDE) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 // A flag that takes a value: reads it into the options, or says what is wrong.
@@ -47,28 +62,72 @@ const std::map<std::string, ValueReader>& ValueFlags() {
          o.frameRate = rate;
          return "";
        }},
+      {"--scene",
+       [](const std::string& value, Options& o) -> std::string {
+         if (value.empty()) return "--scene needs the name of a scene";
+         o.scene = value;
+         return "";
+       }},
+      {"--window",
+       [](const std::string& value, Options& o) -> std::string {
+         return ParseWindowSize(value, o.windowWidth, o.windowHeight)
+                    ? ""
+                    : "--window needs a size such as 540x960, each side 16 to 8192 pixels, not '" + value + "'";
+       }},
+      {"--screenshot",
+       [](const std::string& value, Options& o) -> std::string {
+         if (value.empty()) return "--screenshot needs a file name ending in .png, .jpg or .jpeg";
+         o.screenshot = value;
+         return "";
+       }},
+      {"--at",
+       [](const std::string& value, Options& o) -> std::string {
+         double at = 0;
+         if (!ParseReal(value, at) || at < 0) return "--at needs a number of seconds from 0 up, not '" + value + "'";
+         o.screenshotAt = at;
+         return "";
+       }},
   };
   return flags;
+}
+
+bool HasPictureEnding(const std::string& path) {
+  std::string lower;
+  for (char c : path) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* ending : {".png", ".jpg", ".jpeg"}) {
+    const std::string e = ending;
+    if (lower.size() > e.size() && lower.compare(lower.size() - e.size(), e.size(), e) == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   Options options;
+  bool sawAt = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--fullscreen") {
+      options.fullscreen = true;
     } else if (auto flag = ValueFlags().find(arg); flag != ValueFlags().end()) {
       if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
       std::string error = flag->second(args[++i], options);
       if (!error.empty()) return {std::nullopt, error};
+      if (arg == "--at") sawAt = true;
     } else {
       return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
     }
   }
+  if (sawAt && !options.screenshot) return {std::nullopt, "--at only goes with --screenshot"};
+  if (options.screenshot && !HasPictureEnding(*options.screenshot))
+    return {std::nullopt, "--screenshot needs a file name ending in .png, .jpg or .jpeg, not '" + *options.screenshot + "'"};
+  if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt)
+    return {std::nullopt, "--at is later than --seconds, so the run would end before the screenshot"};
   return {options, ""};
 }
 
@@ -84,7 +143,15 @@ std::string HelpText() {
          "                    the same seed and input give the same game\n"
          "  --seconds S       headless: run S seconds of game time, then exit\n"
          "                    (without it a headless run goes on until interrupted)\n"
-         "  --frame-rate F    headless: frames per second of game time (default 60)\n";
+         "  --frame-rate F    headless: frames per second of game time (default 60)\n"
+         "  --scene NAME      open this scene instead of the title\n"
+         "  --window WxH      window size in pixels (default 540x960); with --headless,\n"
+         "                    the size of the screen the game lays itself out for\n"
+         "  --fullscreen      start fullscreen (F11 switches it in the window)\n"
+         "  --screenshot FILE draw the screen to FILE (.png, .jpg or .jpeg) and exit;\n"
+         "                    with --headless it is drawn offscreen, without a display\n"
+         "  --at S            the game time of the screenshot in seconds (default 0:\n"
+         "                    after the first frame)\n";
 }
 
 }  // namespace zorvex::app

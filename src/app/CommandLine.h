@@ -14,6 +14,12 @@ struct Options {
   uint64_t seed = 1;
   std::optional<double> seconds;  // headless: game time to run, then exit
   double frameRate = 60.0;        // headless frames per second
+  std::string scene;              // the scene to open; empty: the title
+  int windowWidth = 540;          // window (or offscreen frame) size in pixels
+  int windowHeight = 960;
+  bool fullscreen = false;
+  std::optional<std::string> screenshot;  // write the screen to this file, then exit
+  double screenshotAt = 0.0;              // game time of the screenshot, in seconds
 };
 
 struct ParseResult {

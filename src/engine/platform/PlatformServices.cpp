@@ -1,0 +1,20 @@
+#include "engine/platform/PlatformServices.h"
+
+#include "engine/platform/Pointer.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Window.h"
+
+namespace zorvex {
+
+void PlatformServices::ProcessEvents(Runtime& runtime) {
+  if (window_) window_->PumpEvents(runtime);
+  Pointer::LatchFrame();
+  if (Scene* scene = runtime.CurrentScene()) router_.Route(*scene, Screen::Width(), Screen::Height());
+}
+
+void PlatformServices::Render(Scene& scene) {
+  renderer_.Draw(scene, Screen::Width(), Screen::Height());
+  if (window_) window_->Present();
+}
+
+}  // namespace zorvex

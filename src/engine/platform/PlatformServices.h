@@ -1,0 +1,34 @@
+#pragma once
+// The platform's part of every frame (see Runtime.h): first the window's
+// events (when there is a window), then the pointer latched for the frame
+// and routed to the scene's controls; later, the scene drawn by the renderer
+// and shown in the window.
+//
+// Headless runs and tests use it without a window and with the null
+// renderer: the pointer is then fed by the test or the autoplayer.
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace zorvex {
+
+class Window;
+
+class PlatformServices : public FrameServices {
+ public:
+  // The window may be none; both must outlive the services.
+  PlatformServices(Renderer& renderer, Window* window = nullptr) : renderer_(renderer), window_(window) {}
+
+  void ProcessEvents(Runtime& runtime) override;
+  void Render(Scene& scene) override;
+
+  const PointerRouter& Router() const { return router_; }
+
+ private:
+  Renderer& renderer_;
+  Window* window_;
+  PointerRouter router_;
+};
+
+}  // namespace zorvex

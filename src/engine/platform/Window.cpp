@@ -1,0 +1,172 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/platform/Pointer.h"
+#include "engine/platform/Screen.h"
+
+namespace zorvex {
+
+struct Window::Handles {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  SDL_FingerID finger = 0;
+  bool fingerDown = false;
+};
+
+Window::Window() : handles_(std::make_unique<Handles>()) {}
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
+  if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // Touches drive the pointer themselves; mice do not pretend to be fingers.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("could not start the video system: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  std::unique_ptr<Window> window(new Window());
+  window->offscreen_ = settings.offscreen;
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (settings.offscreen) flags |= SDL_WINDOW_HIDDEN;
+  window->handles_->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              settings.width, settings.height, flags);
+  if (!window->handles_->window) {
+    error = std::string("could not open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  window->handles_->context = SDL_GL_CreateContext(window->handles_->window);
+  if (!window->handles_->context) {
+    error = std::string("could not get an OpenGL 3.3 context: ") + SDL_GetError();
+    return nullptr;  // the destructor closes the window
+  }
+  SDL_GL_MakeCurrent(window->handles_->window, window->handles_->context);
+  // Wait for the display's refresh in a real window; offscreen frames go as fast as they can.
+  SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
+  window->RefreshDrawableSize();
+  return window;
+}
+
+Window::~Window() {
+  if (handles_->context) SDL_GL_DeleteContext(handles_->context);
+  if (handles_->window) SDL_DestroyWindow(handles_->window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Window::RefreshDrawableSize() {
+  SDL_GL_GetDrawableSize(handles_->window, &drawableWidth_, &drawableHeight_);
+  Screen::SetSize(drawableWidth_, drawableHeight_);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
+
+void Window::ToggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(handles_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(handles_->window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  RefreshDrawableSize();
+}
+
+void Window::SetPaused(bool paused, Runtime& runtime) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  runtime.NotifyApplicationPause(paused);
+}
+
+void Window::PumpEvents(Runtime& runtime, int waitMilliseconds) {
+  SDL_Event event;
+  if (waitMilliseconds > 0) {
+    if (!SDL_WaitEventTimeout(&event, waitMilliseconds)) return;
+    HandleEvent(&event, runtime);
+  }
+  while (SDL_PollEvent(&event)) HandleEvent(&event, runtime);
+}
+
+void Window::HandleEvent(const void* raw, Runtime& runtime) {
+  const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+  // Mouse positions come in window points; the screen is in drawable pixels.
+  int windowWidth = 1, windowHeight = 1;
+  SDL_GetWindowSize(handles_->window, &windowWidth, &windowHeight);
+  auto fromMouse = [&](int x, int y) {
+    const float sx = static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth > 0 ? windowWidth : 1);
+    const float sy = static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight > 0 ? windowHeight : 1);
+    return Vector2{static_cast<float>(x) * sx, static_cast<float>(drawableHeight_) - static_cast<float>(y) * sy};
+  };
+  auto fromFinger = [&](float x, float y) {
+    return Vector2{x * static_cast<float>(drawableWidth_), (1.0f - y) * static_cast<float>(drawableHeight_)};
+  };
+
+  switch (event.type) {
+    case SDL_QUIT:
+      SetPaused(true, runtime);
+      runtime.RequestQuit();
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          RefreshDrawableSize();
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (!offscreen_) SetPaused(true, runtime);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetPaused(false, runtime);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          SetPaused(true, runtime);
+          runtime.RequestQuit();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+        Pointer::Press(fromMouse(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+        Pointer::Release(fromMouse(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) Pointer::Move(fromMouse(event.motion.x, event.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+      // One finger is the pointer; others are ignored until it lifts.
+      if (!handles_->fingerDown) {
+        handles_->fingerDown = true;
+        handles_->finger = event.tfinger.fingerId;
+        Pointer::Press(fromFinger(event.tfinger.x, event.tfinger.y));
+      }
+      break;
+    case SDL_FINGERMOTION:
+      if (handles_->fingerDown && event.tfinger.fingerId == handles_->finger)
+        Pointer::Move(fromFinger(event.tfinger.x, event.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (handles_->fingerDown && event.tfinger.fingerId == handles_->finger) {
+        handles_->fingerDown = false;
+        Pointer::Release(fromFinger(event.tfinger.x, event.tfinger.y));
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace zorvex

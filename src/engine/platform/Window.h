@@ -1,0 +1,59 @@
+#pragma once
+// The game's window: an SDL2 window with an OpenGL 3.3 core context.
+//
+// It turns the window's events into the platform's: mouse and touch into
+// the Pointer (in drawable pixels, y from the bottom), a minimised or
+// unfocused window into the application-paused notice and its return into
+// the resumed one, closing into a paused notice followed by a quit request,
+// and size changes into Screen::SetSize. F11 switches fullscreen.
+
+#include <memory>
+#include <string>
+
+namespace zorvex {
+
+class Runtime;
+
+struct WindowSettings {
+  int width = 540;
+  int height = 960;
+  std::string title = "Zorvex";
+  bool fullscreen = false;
+  // Draw without a display through SDL's offscreen driver (screenshots of
+  // headless runs); the window is then never shown.
+  bool offscreen = false;
+};
+
+class Window {
+ public:
+  // The window, or none with the reason in error.
+  static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Reads every waiting event (waiting up to waitMilliseconds for the first).
+  void PumpEvents(Runtime& runtime, int waitMilliseconds = 0);
+  // Shows the frame just drawn.
+  void Present();
+  void ToggleFullscreen();
+
+  bool IsPaused() const { return paused_; }
+  int DrawableWidth() const { return drawableWidth_; }
+  int DrawableHeight() const { return drawableHeight_; }
+
+ private:
+  struct Handles;
+  Window();
+  void HandleEvent(const void* event, Runtime& runtime);
+  void SetPaused(bool paused, Runtime& runtime);
+  void RefreshDrawableSize();
+
+  std::unique_ptr<Handles> handles_;
+  bool paused_ = false;
+  bool offscreen_ = false;
+  int drawableWidth_ = 0;
+  int drawableHeight_ = 0;
+};
+
+}  // namespace zorvex
