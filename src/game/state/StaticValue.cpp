@@ -5,7 +5,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/sequence/Waits.h"
+#include "game/presentation/BGM.h"
 #include "game/presentation/DigitSystem.h"
+#include "game/state/Globals.h"
 
 namespace zorvex::game {
 
@@ -31,7 +33,9 @@ void BetCoinsRule::Changed(int32_t v) {
   if (DigitSystem* display = StaticValue::winCoinsDigitSystem.Get()) display->SetValue(v);
 }
 
-void BgmVolumeRule::Changed(float) {}
+void BgmVolumeRule::Changed(float) {
+  if (BGM* music = Globals::bgm.Get()) music->ChangeVol();
+}
 
 int32_t SlotStockRule::Clamp(int32_t v) { return std::min(v, StaticValue::MAX_SLOT_STOCK); }
 

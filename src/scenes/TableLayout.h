@@ -1,0 +1,51 @@
+#pragma once
+// Where everything stands on the pusher table, in world units.
+//
+// The camera looks from behind the pusher (high +z) toward -z, so the plate
+// is at the bottom of the screen and the front edge, over which coins fall to
+// the player, lies in the middle of the screen. World +x is the screen's left.
+//
+//            front edge z = 7.23 (coins fall off here into the win sensor)
+//   +x  |  checker sweeps x -3.7..3.7 at z = 11  |  -x      payout chute
+//   side|            lower playfield               |side    comes in from -x
+//       |  glass pane z = 13.3 stops thrown coins  |
+//       |  pusher plate, front face z = 15 +- 0.5  |
+//            player coins start at z = 25 (below the screen)
+//
+// Each side edge has a fixed wall at the back and a movable side piece
+// 6.12 long whose centre stands at z = 9.68 + 6.12 * side: at side 0 the
+// piece closes the front of the edge and the gap is beside the pile in front
+// of the plate; at side 1 it closes that part and the gap moves to the front.
+
+#include "engine/core/Math.h"
+
+namespace zorvex::scenes::table {
+
+inline constexpr float HALF_WIDTH = 6.3f;         // playfield x from -6.3 to 6.3
+inline constexpr float FRONT_EDGE_Z = 7.23f;
+inline constexpr float BACK_Z = 27.0f;            // the playfield runs under the plate to here
+inline constexpr float FLOOR_THICKNESS = 1.0f;    // the playfield's top is at y = 0
+
+inline constexpr float COIN_RADIUS = 0.45f;
+inline constexpr float COIN_THICKNESS = 0.14f;
+inline constexpr float COIN_MASS = 1.0f;
+inline constexpr float BALL_RADIUS = 0.55f;
+inline constexpr float BALL_MASS = 3.0f;
+
+inline constexpr float PLATE_FRONT_Z = 15.0f;     // front face at the middle of its travel
+inline constexpr float PLATE_DEPTH = 11.0f;
+inline constexpr float PLATE_HEIGHT = 1.1f;
+
+inline constexpr float GLASS_Z = 13.3f;           // thrown coins hit it and drop in front of the plate
+inline constexpr float GLASS_BOTTOM_Y = 2.2f;
+inline constexpr float GLASS_TOP_Y = 14.0f;
+
+inline constexpr float CHECKER_Z = 11.0f;
+inline constexpr Vector3 CHECKER_SIZE{1.4f, 0.5f, 1.6f};
+
+inline constexpr float SIDE_WALL_HEIGHT = 2.5f;
+inline constexpr float SIDE_WALL_THICKNESS = 0.3f;
+inline constexpr float SIDE_PIECE_LENGTH = 6.12f;
+inline constexpr float FIXED_SIDE_WALL_FRONT_Z = 18.86f;  // the back part of each side edge is always closed
+
+}  // namespace zorvex::scenes::table
