@@ -431,4 +431,12 @@ const std::shared_ptr<const AudioClip>& Sounds::Track(Music music) {
 }
 void Sounds::MakeAll() { TheBank(); }
 
+std::shared_ptr<const AudioClip> Sounds::SynthesizeEffect(int number) {
+  return MakeEffect(std::clamp(number, 0, EFFECT_COUNT - 1));
+}
+std::shared_ptr<const AudioClip> Sounds::SynthesizeSlotTick() { return MakeSlotTick(); }
+std::shared_ptr<const AudioClip> Sounds::SynthesizeTrack(Music music) {
+  return MakeSong(Songs()[static_cast<size_t>(std::clamp(static_cast<int>(music), 0, MUSIC_COUNT - 1))]);
+}
+
 }  // namespace zorvex::scenes

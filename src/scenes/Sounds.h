@@ -41,6 +41,11 @@ class Sounds {
 
   // Synthesizes everything now, at start-up, rather than on first use.
   static void MakeAll();
+
+  // Fresh copies, synthesized anew on every call (tests and tools).
+  static std::shared_ptr<const AudioClip> SynthesizeEffect(int number);
+  static std::shared_ptr<const AudioClip> SynthesizeSlotTick();
+  static std::shared_ptr<const AudioClip> SynthesizeTrack(Music music);
 };
 
 }  // namespace zorvex::scenes

@@ -34,7 +34,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   std::unique_ptr<Window> window(new Window());
-  window->offscreen_ = settings.offscreen;
+  window->lifecycle_ = WindowLifecycle(!settings.offscreen);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (settings.offscreen) flags |= SDL_WINDOW_HIDDEN;
@@ -76,12 +76,6 @@ void Window::ToggleFullscreen() {
   RefreshDrawableSize();
 }
 
-void Window::SetPaused(bool paused, Runtime& runtime) {
-  if (paused == paused_) return;
-  paused_ = paused;
-  runtime.NotifyApplicationPause(paused);
-}
-
 void Window::PumpEvents(Runtime& runtime, int waitMilliseconds) {
   SDL_Event event;
   if (waitMilliseconds > 0) {
@@ -107,8 +101,7 @@ void Window::HandleEvent(const void* raw, Runtime& runtime) {
 
   switch (event.type) {
     case SDL_QUIT:
-      SetPaused(true, runtime);
-      runtime.RequestQuit();
+      lifecycle_.Handle(WindowEvent::CLOSED, runtime);
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -117,16 +110,19 @@ void Window::HandleEvent(const void* raw, Runtime& runtime) {
           RefreshDrawableSize();
           break;
         case SDL_WINDOWEVENT_MINIMIZED:
+          lifecycle_.Handle(WindowEvent::MINIMISED, runtime);
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          if (!offscreen_) SetPaused(true, runtime);
+          lifecycle_.Handle(WindowEvent::FOCUS_LOST, runtime);
           break;
         case SDL_WINDOWEVENT_RESTORED:
+          lifecycle_.Handle(WindowEvent::RESTORED, runtime);
+          break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          SetPaused(false, runtime);
+          lifecycle_.Handle(WindowEvent::FOCUS_GAINED, runtime);
           break;
         case SDL_WINDOWEVENT_CLOSE:
-          SetPaused(true, runtime);
-          runtime.RequestQuit();
+          lifecycle_.Handle(WindowEvent::CLOSED, runtime);
           break;
         default:
           break;

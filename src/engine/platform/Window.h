@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/WindowLifecycle.h"
+
 namespace zorvex {
 
 class Runtime;
@@ -38,7 +40,7 @@ class Window {
   void Present();
   void ToggleFullscreen();
 
-  bool IsPaused() const { return paused_; }
+  bool IsPaused() const { return lifecycle_.IsPaused(); }
   int DrawableWidth() const { return drawableWidth_; }
   int DrawableHeight() const { return drawableHeight_; }
 
@@ -46,12 +48,10 @@ class Window {
   struct Handles;
   Window();
   void HandleEvent(const void* event, Runtime& runtime);
-  void SetPaused(bool paused, Runtime& runtime);
   void RefreshDrawableSize();
 
   std::unique_ptr<Handles> handles_;
-  bool paused_ = false;
-  bool offscreen_ = false;
+  WindowLifecycle lifecycle_;
   int drawableWidth_ = 0;
   int drawableHeight_ = 0;
 };
