@@ -80,18 +80,34 @@ class Tape {
   void Add(const Tone& tone) {
     const size_t first = static_cast<size_t>(std::max(0.0f, tone.start) * RATE);
     const size_t count = static_cast<size_t>((tone.length + tone.release) * RATE);
+    const size_t held = static_cast<size_t>(tone.length * RATE);
     if (first + count > samples_.size()) samples_.resize(first + count, 0.0f);
     const float lowpass = tone.cutoff > 0.0f ? 1.0f - std::exp(-TWO_PI * tone.cutoff / RATE) : 1.0f;
-    const float slide = tone.hzEnd > 0.0f ? std::log(tone.hzEnd / tone.hz) / std::max(tone.length, 1e-3f) : 0.0f;
-    float phase = 0.0f, filtered = 0.0f;
+    // Slides and decays advance by a factor a sample, which keeps the loop
+    // free of exp and pow: a few million samples of music stay quick to make.
+    const float slideStep =
+        tone.hzEnd > 0.0f ? std::exp(std::log(tone.hzEnd / tone.hz) / std::max(tone.length, 1e-3f) / RATE) : 1.0f;
+    const float decayStep = std::exp(-tone.decay / RATE);
+    const float vibratoDepth = tone.vibrato / 12.0f * 0.6931472f;  // small depths: 2^x is close to 1 + x ln 2
+    const float attackSamples = std::max(tone.attack, 1e-4f) * RATE;
+    const float releaseSamples = std::max(tone.release, 1e-4f) * RATE;
+    float phase = 0.0f, vibratoPhase = 0.0f, filtered = 0.0f, hz = tone.hz, hold = 1.0f;
     for (size_t n = 0; n < count; ++n) {
-      const float t = static_cast<float>(n) / RATE;
-      float hz = tone.hz * std::exp(slide * std::min(t, tone.length));
-      if (tone.vibrato > 0.0f) hz *= std::pow(2.0f, tone.vibrato / 12.0f * SineOf(std::fmod(t * tone.vibratoHz, 1.0f)));
-      phase += hz / RATE;
+      float pitch = hz;
+      if (vibratoDepth > 0.0f) {
+        vibratoPhase += tone.vibratoHz / RATE;
+        vibratoPhase -= std::floor(vibratoPhase);
+        pitch *= 1.0f + vibratoDepth * SineOf(vibratoPhase);
+      }
+      phase += pitch / RATE;
       phase -= std::floor(phase);
-      float level = std::min(1.0f, t / std::max(tone.attack, 1e-4f)) * std::exp(-tone.decay * std::min(t, tone.length));
-      if (t > tone.length) level *= std::max(0.0f, 1.0f - (t - tone.length) / std::max(tone.release, 1e-4f));
+      float level = std::min(1.0f, static_cast<float>(n) / attackSamples) * hold;
+      if (n < held) {
+        hz *= slideStep;
+        hold *= decayStep;
+      } else {
+        level *= std::max(0.0f, 1.0f - static_cast<float>(n - held) / releaseSamples);
+      }
       filtered += lowpass * (Oscillator(tone.wave, phase) - filtered);
       samples_[first + n] += filtered * level * tone.gain;
     }
