@@ -1,0 +1,47 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/internal/BulletWorld.h"
+#include "engine/platform/DebugLog.h"
+
+namespace zorvex {
+
+PhysicsSettings PhysicsSettings::Plain() {
+  PhysicsSettings plain;
+  plain.stableFriction = false;
+  plain.coinContacts = false;
+  plain.quietBodiesSleep = false;
+  plain.continuousCollision = false;
+  plain.expectedContactPairs = btDefaultCollisionConstructionInfo().m_defaultMaxPersistentManifoldPoolSize;
+  return plain;
+}
+
+PhysicsWorld::PhysicsWorld(PhysicsSettings settings)
+    : settings_(settings), world_(std::make_unique<physics_detail::BulletWorld>(settings, *this)) {}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
+  if (PhysicsWorld* world = scene.GetSystem<PhysicsWorld>()) return *world;
+  return scene.AddSystem<PhysicsWorld>();
+}
+
+PhysicsWorld& PhysicsWorld::Create(Scene& scene, PhysicsSettings settings) {
+  if (PhysicsWorld* world = scene.GetSystem<PhysicsWorld>()) {
+    DebugLog::Write("PhysicsWorld: scene \"" + scene.Name() + "\" already has a physics world; keeping it");
+    return *world;
+  }
+  return scene.AddSystem<PhysicsWorld>(settings);
+}
+
+void PhysicsWorld::SetGravity(Vector3 gravity) {
+  settings_.gravity = gravity;
+  world_->SetGravity(gravity);
+}
+
+PhysicsStats PhysicsWorld::Stats() const { return world_->Stats(); }
+
+void PhysicsWorld::Step(float seconds) { world_->Step(seconds); }
+
+void PhysicsWorld::AfterStep() { world_->DeliverTriggerEntries(); }
+
+}  // namespace zorvex

@@ -1,0 +1,111 @@
+#pragma once
+// The physics of one scene: a rigid-body world that the runtime steps once per
+// physics step.
+//
+// A scene gets its world the first time a Body or a collider of the scene
+// starts; a scene that wants other settings creates the world itself first,
+// with PhysicsWorld::Create. Each physics step the world
+//   1. takes in what game code did since the last step: kinematic targets
+//      (MovePosition/MoveRotation), objects moved by hand, objects switched
+//      on or off, bodies and colliders added or removed;
+//   2. runs exactly one simulation step of the runtime's fixed length;
+//   3. writes the new placement of every moving body to its Transform;
+//   4. after the step (AfterStep) tells triggers about the bodies that
+//      started to overlap them, in a fixed order (by trigger, then by body,
+//      each in the order they joined the world), outside the simulation.
+//
+// The world is single-threaded and deterministic: the same scene built in the
+// same order and driven by the same inputs gives bit-identical placements.
+// Nothing here exposes the physics library; game code uses Body, the
+// colliders (Colliders.h) and this class only.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+
+namespace zorvex {
+
+namespace physics_detail {
+class BulletWorld;
+}
+
+struct PhysicsSettings {
+  // Acceleration of every dynamic body, in units per second squared. Our
+  // units are roughly metres; the table scene may scale this to tune the feel.
+  Vector3 gravity{0.0f, -9.81f, 0.0f};
+
+  // Solver passes per step. More passes make tall stacks stiffer.
+  int solverIterations = 10;
+  // Two friction directions per contact, cached from step to step: towers of
+  // thin coins stand instead of creeping apart.
+  bool stableFriction = true;
+  // Analytic contacts for the common coin cases (coin on coin, coin on box)
+  // instead of the general convex test. Other pairs are unaffected.
+  bool coinContacts = true;
+  // Body-by-body sleeping: a quiet dynamic body is frozen in place (it still
+  // carries what rests on it) until something wakes it. See docs/physics.md.
+  bool quietBodiesSleep = true;
+  // Continuous collision for small fast bodies (a sphere swept along the
+  // motion of every convex dynamic body), so thin coins never tunnel.
+  bool continuousCollision = true;
+  // Room reserved up front for contact pairs, so a pile of a couple of
+  // thousand coins does not fall back to the general allocator mid-step.
+  int expectedContactPairs = 16384;
+
+  // How quiet is quiet: a body whose speeds stay under these for
+  // sleepDelaySeconds, and that no moving kinematic body touches, sleeps.
+  float sleepLinearSpeed = 0.06f;   // units per second
+  float sleepAngularSpeed = 0.25f;  // radians per second
+  float sleepDelaySeconds = 0.4f;
+
+  // The library's stock behaviour: no coin contacts, no own sleeping, no
+  // continuous collision, default solver and pools. The benchmark measures
+  // the game's settings against this.
+  static PhysicsSettings Plain();
+};
+
+// What the world holds and did, for benchmarks and tuning tools.
+struct PhysicsStats {
+  int bodies = 0;          // dynamic bodies in the simulation
+  int sleepingBodies = 0;  // of those, resting out of the simulation
+  int contactPairs = 0;    // pairs whose bounds overlap (each with a contact manifold)
+  int touchingPairs = 0;   // of those, pairs with at least one contact point
+  uint64_t coinContactsAnalytic = 0;  // coin pair tests answered analytically, since creation
+  uint64_t coinContactsGeneral = 0;   // coin pair tests handed to the general algorithm
+};
+
+class PhysicsWorld : public SceneSystem {
+ public:
+  explicit PhysicsWorld(PhysicsSettings settings = {});
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The scene's world, created with default settings if the scene has none.
+  static PhysicsWorld& Of(Scene& scene);
+  // Creates the scene's world with these settings. A scene that already has
+  // a world keeps it (with a log line): create it before any body starts.
+  static PhysicsWorld& Create(Scene& scene, PhysicsSettings settings);
+
+  const PhysicsSettings& Settings() const { return settings_; }
+  Vector3 Gravity() const { return settings_.gravity; }
+  // Applies from the next step; sleeping bodies wake to feel it.
+  void SetGravity(Vector3 gravity);
+
+  PhysicsStats Stats() const;
+
+  // Driven by the runtime once per physics step.
+  void Step(float seconds) override;
+  void AfterStep() override;
+
+  // For Body and the colliders; not for game code.
+  physics_detail::BulletWorld& Internal() { return *world_; }
+
+ private:
+  PhysicsSettings settings_;
+  std::unique_ptr<physics_detail::BulletWorld> world_;
+};
+
+}  // namespace zorvex

@@ -1,0 +1,193 @@
+// Our own sleeping, body by body.
+//
+// The library puts bodies to sleep only a whole touching group at a time, and
+// a pile that the pusher plate touches is one group that never sleeps. So a
+// dynamic body that has been quiet for a while (slow, and not touched by a
+// moving kinematic body) is frozen on its own: it becomes immovable for the
+// solver, so it still carries what rests on it and stops what runs into it,
+// and it costs nothing while it and its neighbours are still.
+//
+// It wakes, before it could look wrong, when
+//  - a moving kinematic body comes near (checked before each step over the
+//    ground the kinematic body covers in that step);
+//  - an awake body runs into it, or presses into it deeper than resting
+//    contacts do;
+//  - game code pushes it, moves it, or moves scenery near it.
+// Waking spreads upward: whatever rests on a waking body wakes with it, so
+// nothing is left standing on air. Taking a body or scenery out of the world
+// wakes what rested on it the same way (also bodies the library itself had
+// put to sleep, which it would leave hanging).
+
+#include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/internal/BulletWorld.h"
+
+namespace zorvex::physics_detail {
+namespace {
+
+// An awake body moving toward a frozen one faster than this wakes it.
+constexpr btScalar WAKE_APPROACH_SPEED = btScalar(0.15);
+// A contact with a frozen body deeper than this (resting contacts stay well
+// above it) means it is being squeezed, and wakes it.
+constexpr btScalar WAKE_DEPTH = btScalar(0.01);
+// How far around a moving kinematic body, or a body that wakes, we look.
+constexpr btScalar WAKE_REACH = btScalar(0.05);
+// A body rests on another if its centre is at least this much higher.
+constexpr btScalar ABOVE = btScalar(0.005);
+
+Actor* ActorOf(const btCollisionObject* object) { return static_cast<Actor*>(object->getUserPointer()); }
+
+// Asleep: frozen by us, or put to sleep by the library.
+bool Resting(const Actor& actor) {
+  return actor.kind == ActorKind::BODY && !actor.kinematic && actor.inWorld &&
+         (actor.frozen || !actor.rigid->isActive());
+}
+
+// Collects the sleeping bodies whose bounds overlap a box.
+struct RestingInBox : btBroadphaseAabbCallback {
+  explicit RestingInBox(std::vector<Actor*>& found_) : found(found_) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    Actor* actor = object ? ActorOf(object) : nullptr;
+    if (actor && Resting(*actor)) found.push_back(actor);
+    return true;
+  }
+  std::vector<Actor*>& found;
+};
+
+}  // namespace
+
+bool BulletWorld::CanSleep(const Actor& actor) const {
+  if (actor.nearMovingKinematic) return false;
+  const btRigidBody& rigid = *actor.rigid;
+  const btScalar linear = settings_.sleepLinearSpeed;
+  const btScalar angular = settings_.sleepAngularSpeed;
+  return rigid.getLinearVelocity().length2() < linear * linear &&
+         rigid.getAngularVelocity().length2() < angular * angular;
+}
+
+void BulletWorld::NoteContactForSleep(Actor& first, Actor& second, const btPersistentManifold& manifold,
+                                      btScalar deepest) {
+  if (first.kind != ActorKind::BODY || second.kind != ActorKind::BODY) return;
+  const bool touching = manifold.getNumContacts() > 0;
+  if (first.kinematic || second.kinematic) {
+    Actor& kinematic = first.kinematic ? first : second;
+    Actor& other = first.kinematic ? second : first;
+    if (other.kinematic || !kinematic.movingThisStep || !touching) return;
+    other.nearMovingKinematic = true;
+    if (other.frozen) other.wakeRequested = true;
+    return;
+  }
+  if (first.frozen == second.frozen) return;
+  Actor& frozen = first.frozen ? first : second;
+  Actor& mover = first.frozen ? second : first;
+  if (!mover.rigid->isActive()) return;
+  if (touching && deepest < -WAKE_DEPTH) {
+    frozen.wakeRequested = true;
+    return;
+  }
+  const btVector3 toward = frozen.rigid->getWorldTransform().getOrigin() - mover.rigid->getWorldTransform().getOrigin();
+  const btScalar distance = toward.length();
+  const btScalar approach = mover.rigid->getLinearVelocity().dot(toward);
+  if (approach <= WAKE_APPROACH_SPEED * distance) return;
+  // Touching, or near enough to touch within the next two steps.
+  const btScalar gap = distance - btScalar(frozen.boundingRadius + mover.boundingRadius);
+  if (touching || gap * distance < 2 * stepSeconds_ * approach) frozen.wakeRequested = true;
+}
+
+void BulletWorld::UpdateSleep(float seconds) {
+  const int needed = std::max(1, static_cast<int>(std::ceil(settings_.sleepDelaySeconds / seconds)));
+  wakeScratch_.clear();
+  for (auto& pointer : actors_) {
+    Actor& actor = *pointer;
+    if (actor.removed || !actor.inWorld || actor.kind != ActorKind::BODY || actor.kinematic) continue;
+    if (actor.frozen) {
+      if (actor.wakeRequested) wakeScratch_.push_back(&actor);
+    } else {
+      actor.quietSteps = CanSleep(actor) ? actor.quietSteps + 1 : 0;
+      if (actor.quietSteps >= needed) Freeze(actor);
+    }
+    actor.wakeRequested = false;
+    actor.nearMovingKinematic = false;
+  }
+  for (Actor* actor : wakeScratch_) WakeWithWhatRestsOnIt(*actor);
+}
+
+void BulletWorld::WakeAroundMovingKinematics() {
+  for (auto& pointer : actors_) {
+    Actor& actor = *pointer;
+    if (actor.removed || !actor.inWorld || !actor.kinematic || !actor.movingThisStep) continue;
+    const btCollisionShape& shape = *actor.rigid->getCollisionShape();
+    btVector3 fromLow, fromHigh, toLow, toHigh;
+    shape.getAabb(actor.rigid->getInterpolationWorldTransform(), fromLow, fromHigh);
+    shape.getAabb(actor.rigid->getWorldTransform(), toLow, toHigh);
+    fromLow.setMin(toLow);
+    fromHigh.setMax(toHigh);
+    const btVector3 reach(WAKE_REACH, WAKE_REACH, WAKE_REACH);
+    WakeNear(fromLow - reach, fromHigh + reach);
+  }
+}
+
+void BulletWorld::WakeNear(const btVector3& low, const btVector3& high) {
+  std::vector<Actor*> found;
+  RestingInBox collect(found);
+  broadphase_->aabbTest(low, high, collect);
+  for (Actor* actor : found) WakeWithWhatRestsOnIt(*actor);
+}
+
+void BulletWorld::Freeze(Actor& actor) {
+  btRigidBody& rigid = *actor.rigid;
+  rigid.setLinearVelocity(btVector3(0, 0, 0));
+  rigid.setAngularVelocity(btVector3(0, 0, 0));
+  rigid.clearForces();
+  rigid.setMassProps(0, btVector3(0, 0, 0));  // immovable for the solver; marks it static
+  rigid.updateInertiaTensor();
+  rigid.forceActivationState(ISLAND_SLEEPING);
+  actor.frozen = true;
+  actor.quietSteps = 0;
+}
+
+void BulletWorld::Wake(Actor& actor) {
+  if (!actor.rigid || actor.kind != ActorKind::BODY || actor.kinematic) return;
+  btRigidBody& rigid = *actor.rigid;
+  if (actor.frozen) {
+    rigid.setMassProps(actor.body ? actor.body->mass_ : 1.0f, actor.inertia);
+    rigid.updateInertiaTensor();
+    rigid.setGravity(dynamics_->getGravity());
+    actor.frozen = false;
+  }
+  actor.quietSteps = 0;
+  rigid.forceActivationState(ACTIVE_TAG);
+  rigid.setDeactivationTime(0);
+}
+
+void BulletWorld::WakeWithWhatRestsOnIt(Actor& start) {
+  btVector3 up = -dynamics_->getGravity();
+  up = up.length2() > 0 ? up.normalized() : btVector3(0, 1, 0);
+  std::vector<Actor*> work{&start};
+  Wake(start);
+  std::vector<Actor*> found;
+  while (!work.empty()) {
+    Actor& actor = *work.back();
+    work.pop_back();
+    if (!actor.inWorld) continue;
+    btVector3 low, high;
+    actor.rigid->getAabb(low, high);
+    const btVector3 reach(WAKE_REACH, WAKE_REACH, WAKE_REACH);
+    found.clear();
+    RestingInBox collect(found);
+    broadphase_->aabbTest(low - reach, high + reach, collect);
+    const btScalar height = actor.rigid->getWorldTransform().getOrigin().dot(up);
+    for (Actor* above : found) {
+      if (!Resting(*above) || above->rigid->getWorldTransform().getOrigin().dot(up) < height + ABOVE) continue;
+      Wake(*above);
+      work.push_back(above);
+    }
+  }
+}
+
+}  // namespace zorvex::physics_detail

@@ -1,0 +1,68 @@
+// Our own sleeping: quiet coins leave the simulation, still hold what rests on
+// them, and wake when something comes at them, with what rests on them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PhysicsScene.h"
+
+namespace zorvex {
+namespace {
+
+using testing::COIN_THICKNESS;
+using testing::PhysicsScene;
+
+constexpr float HALF = COIN_THICKNESS / 2;
+
+TEST(Sleep, DroppedCoinWakesWhatItHitsOnlyAndRestsOnIt) {
+  PhysicsScene s;
+  s.Floor(0.0f);
+  std::vector<Object*> row;
+  for (int i = 0; i < 10; ++i) row.push_back(&s.Coin("Coin" + std::to_string(i), {i * 1.0f, HALF, 0}));
+  s.Seconds(2.0f);
+  ASSERT_EQ(s.world.Stats().sleepingBodies, 10);
+
+  Object& dropped = s.Coin("Dropped", {0.1f, 1.0f, 0});
+  bool firstWoke = false;
+  bool lastWoke = false;
+  for (int i = 0; i < 100; ++i) {
+    s.Steps(1);
+    firstWoke = firstWoke || !PhysicsScene::BodyOf(*row.front()).IsSleeping();
+    lastWoke = lastWoke || !PhysicsScene::BodyOf(*row.back()).IsSleeping();
+  }
+  EXPECT_TRUE(firstWoke);
+  EXPECT_FALSE(lastWoke);
+  EXPECT_NEAR(PhysicsScene::PositionOf(dropped).y, 3 * HALF, 0.01f);
+  EXPECT_NEAR(PhysicsScene::PositionOf(*row.front()).y, HALF, 0.01f);
+}
+
+TEST(Sleep, WakingSpreadsUpATowerWhenItsFloorGoes) {
+  PhysicsScene s;
+  Object& floor = s.Floor(0.0f);
+  std::vector<Object*> tower;
+  for (int i = 0; i < 4; ++i) tower.push_back(&s.Coin("Level" + std::to_string(i), {0, HALF + i * (COIN_THICKNESS + 0.002f), 0}));
+  s.Seconds(3.0f);
+  ASSERT_EQ(s.world.Stats().sleepingBodies, 4);
+  const float topBefore = PhysicsScene::PositionOf(*tower.back()).y;
+  ASSERT_NEAR(topBefore, 7 * HALF, 0.01f);
+
+  floor.GetTransform().SetPosition(floor.GetTransform().Position() - Vector3{0, 3, 0});
+  s.Seconds(0.5f);
+  for (Object* coin : tower) EXPECT_LT(PhysicsScene::PositionOf(*coin).y, -0.5f) << coin->Name() << " stayed up";
+}
+
+TEST(Sleep, ExtraGravityWakesSleepingCoins) {
+  PhysicsScene s;
+  s.Floor(0.0f).GetComponent<BoxCollider>()->SetFriction(0.05f);
+  Object& coin = s.Coin("Coin", {0, HALF, 0});
+  s.Seconds(1.5f);
+  ASSERT_TRUE(PhysicsScene::BodyOf(coin).IsSleeping());
+  s.world.SetGravity({-5, -9.81f, 0});
+  s.Seconds(0.5f);
+  EXPECT_LT(PhysicsScene::PositionOf(coin).x, -0.2f);
+}
+
+}  // namespace
+}  // namespace zorvex
