@@ -20,7 +20,9 @@
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Renderer.h"
+#include "scenes/Pictures.h"
 #include "scenes/Scenes.h"
+#include "scenes/Sounds.h"
 
 namespace zorvex::app {
 namespace {
@@ -113,6 +115,9 @@ int RunWindowed(const Options& options, const std::string& sceneName) {
   }
   std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::OpenOrNone();
   if (mixer) Audio::SetBackend(mixer.get());
+  // Made now rather than on first use, so that no scene stutters when it first plays or shows one.
+  scenes::Pictures::MakeAll();
+  scenes::Sounds::MakeAll();
 
   PlatformServices services(*display.renderer, display.window.get());
   int exitCode = 0;
