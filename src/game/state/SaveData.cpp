@@ -2,7 +2,15 @@
 
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Storage.h"
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Body.h"
+#include "game/state/Globals.h"
 #include "game/state/StaticValue.h"
+#include "game/table/Pusher.h"
 
 namespace zorvex::game {
 namespace {
@@ -85,6 +93,90 @@ void SaveData::LoadFile() {
   }
   canSave = false;
   DebugLog::Write("LoadError" + error);
+}
+
+namespace {
+
+// One object record: world position, Euler angles in degrees, body velocity.
+struct ObjectRecord {
+  double values[9] = {};
+  Vector3 Position() const { return {F(0), F(1), F(2)}; }
+  Vector3 Euler() const { return {F(3), F(4), F(5)}; }
+  Vector3 Velocity() const { return {F(6), F(7), F(8)}; }
+  bool IsFinite() const {
+    for (double v : values)
+      if (!std::isfinite(v)) return false;
+    return true;
+  }
+  // Saved objects that had left the table (past the front edge, off the sides
+  // or below the playfield) are not brought back.
+  bool IsOnTable() const {
+    const Vector3 p = Position();
+    return p.z > SaveData::TABLE_FRONT_EDGE_Z && p.x >= -SaveData::TABLE_HALF_WIDTH &&
+           p.x <= SaveData::TABLE_HALF_WIDTH && p.y >= 0.0f;
+  }
+
+ private:
+  float F(int i) const { return static_cast<float>(values[i]); }
+};
+
+void WriteRecords(BinaryWriter& out, const std::vector<Object*>& objects) {
+  out.WriteInt32(static_cast<int32_t>(objects.size()));
+  for (Object* object : objects) {
+    const Transform& t = object->GetTransform();
+    const Body* body = object->GetComponent<Body>();
+    const Vector3 p = t.Position();
+    const Vector3 e = t.LocalEulerAngles();
+    const Vector3 v = body ? body->Velocity() : Vector3{};
+    for (float value : {p.x, p.y, p.z, e.x, e.y, e.z, v.x, v.y, v.z}) out.WriteDouble(value);
+  }
+}
+
+// Reads a count and that many records, re-creating those on the table.
+// Stops at the first failed read (a count larger than the data holds).
+bool ReadRecords(BinaryReader& in, Scene& scene, const Template* prefab) {
+  int32_t count = 0;
+  if (!in.ReadInt32(count)) return false;
+  for (int32_t i = 0; i < count; ++i) {
+    ObjectRecord record;
+    for (double& value : record.values)
+      if (!in.ReadDouble(value)) return false;
+    if (!prefab || !record.IsFinite() || !record.IsOnTable()) continue;
+    Object& object = scene.Spawn(*prefab, record.Position(), Quaternion::Euler(record.Euler()));
+    if (Body* body = object.GetComponent<Body>()) body->SetVelocity(record.Velocity());
+  }
+  return true;
+}
+
+}  // namespace
+
+void SaveData::SaveField(Scene& scene) {
+  DebugLog::Write("SaveField.");
+  BinaryWriter out;
+  out.WriteInt32(SAVE_DATA_VER);
+  out.WriteDouble(Pusher::angle);
+  WriteRecords(out, scene.FindWithTag(Globals::TAG_BALL));
+  WriteRecords(out, scene.FindWithTag(Globals::TAG_COIN));
+  // A table that cannot be saved is logged; play goes on with the old file intact.
+  if (auto error = Storage::WriteAtomically(FieldFilePath(), out.Data())) DebugLog::Write("SaveError" + *error);
+}
+
+void SaveData::LoadField(Scene& scene) {
+  const std::string path = FieldFilePath();
+  if (!Storage::Exists(path)) return;
+  std::string error;
+  auto bytes = Storage::ReadAll(path, error);
+  if (!bytes) {
+    DebugLog::Write("SaveData Error!:" + error);
+    return;
+  }
+  BinaryReader in(*bytes);
+  int32_t version = 0;
+  double angle = 0.0;
+  bool ok = in.ReadInt32(version) && in.ReadDouble(angle);
+  if (ok && std::isfinite(angle)) Pusher::angle = static_cast<float>(angle);
+  ok = ok && ReadRecords(in, scene, Globals::ball) && ReadRecords(in, scene, Globals::coin);
+  if (!ok) DebugLog::Write("SaveData Error!:" + in.Error());
 }
 
 void SaveData::ResetForTests() {

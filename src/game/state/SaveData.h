@@ -26,9 +26,10 @@ class SaveData : public Component {
   static constexpr const char* SAVE_FILE_FIELD_BALL = "/FieldBall.dat";
   static constexpr const char* SAVE_FILE_MAIN_DATA = "/MainData.dat";
   static constexpr int32_t SAVE_DATA_VER = 1;
-  // Coins lie on the table behind the front edge and within its sides.
-  static constexpr double TABLE_FRONT_EDGE_Z = 7.23;
-  static constexpr double TABLE_HALF_WIDTH = 6.3;
+  // Coins lie on the table behind the front edge and within its sides; saved
+  // positions are narrowed to single precision before they are compared.
+  static constexpr float TABLE_FRONT_EDGE_Z = 7.23f;
+  static constexpr float TABLE_HALF_WIDTH = 6.3f;
 
   // The main file may be written: true once it was read or found missing,
   // false again for the rest of the process if reading it failed.

@@ -1,0 +1,32 @@
+#include "game/table/Checker.h"
+
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/physics/Body.h"
+#include "game/slot/Slot.h"
+#include "game/state/Globals.h"
+#include "game/state/SE.h"
+#include "game/state/StaticValue.h"
+
+namespace zorvex::game {
+
+void Checker::FixedUpdate() {
+  angle += SWEEP_SPEED;
+  if (angle >= 2.0f) angle -= 2.0f;
+  Vector3 position = GetTransform().Position();
+  position.x = SWEEP_HALF_WIDTH * std::sin(angle * PI);
+  if (Body* body = GetObject().GetComponent<Body>())
+    body->MovePosition(position);
+  else
+    GetTransform().SetPosition(position);
+}
+
+void Checker::OnTriggerEnter(Object& other) {
+  if (!other.CompareTag(Globals::TAG_COIN)) return;
+  StaticValue::slotStock += 1;
+  Slot::canUpdateStock = true;  // the slot redraws its stock lamps
+  SE::Play(SE::STOCK);
+}
+
+}  // namespace zorvex::game

@@ -1,0 +1,33 @@
+#pragma once
+// The pusher plate: a kinematic body that slides back and forth along the
+// table's depth (z) on a sine and shoves the coins in front of it.
+
+#include "engine/core/Component.h"
+
+namespace zorvex::game {
+
+class Pusher : public Component {
+ public:
+  static constexpr float FAST_MODE_BOOST = 0.31f;  // extra phase per step in fast mode
+
+  // Settings, from the scene.
+  float speed = 0.01f;  // phase advance per physics step, in half-turns
+  float radius = 0.5f;  // half the plate's travel along z
+
+  // The plate's phase in half-turns, in [0, 2); saved with the table so that
+  // the plate resumes where the saved coins expect it.
+  static inline float angle = 0.0f;
+  // Fast mode, toggled by the hidden command: the plate hammers the coins.
+  static inline bool isHidden = false;
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  float Center() const { return center; }
+  static void ResetForTests();
+
+ private:
+  float center = 0.0f;  // middle of the travel, the plate's z when it starts
+};
+
+}  // namespace zorvex::game

@@ -1,0 +1,23 @@
+#include "game/table/WinWall.h"
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "game/state/Globals.h"
+#include "game/state/SE.h"
+#include "game/state/StaticValue.h"
+
+namespace zorvex::game {
+
+void WinWall::OnTriggerEnter(Object& other) {
+  if (other.CompareTag(Globals::TAG_COIN)) {
+    StaticValue::coins += 1;
+    SE::Play(SE::COIN_WON);
+    GetScene().Remove(other);
+  } else if (other.CompareTag(Globals::TAG_BALL)) {
+    StaticValue::fieldBall -= 1;
+    SE::Play(SE::BALL_WON);
+    GetScene().Remove(other);
+  }
+}
+
+}  // namespace zorvex::game

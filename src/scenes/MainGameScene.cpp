@@ -1,0 +1,299 @@
+#include "scenes/MainGameScene.h"
+
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Storage.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PlayArea.h"
+#include "game/presentation/BGM.h"
+#include "game/presentation/DigitSystem.h"
+#include "game/state/Globals.h"
+#include "game/state/SaveData.h"
+#include "game/state/SE.h"
+#include "game/state/StaticValue.h"
+#include "game/table/Checker.h"
+#include "game/table/DestroyBall.h"
+#include "game/table/DestroyWall.h"
+#include "game/table/InsertCoin.h"
+#include "game/table/Pusher.h"
+#include "game/table/SideChange.h"
+#include "game/table/WinWall.h"
+#include "scenes/Pictures.h"
+#include "scenes/Sounds.h"
+#include "scenes/TableLayout.h"
+#include "scenes/TableTemplates.h"
+
+namespace zorvex::scenes {
+namespace {
+
+using namespace table;
+
+// Heavier than life, so that coins drop and settle with an arcade's snap
+// instead of floating; the throws of the feeder are sized for it.
+constexpr Vector3 TABLE_GRAVITY{0.0f, -30.0f, 0.0f};
+constexpr float FLOOR_FRICTION = 0.6f;
+constexpr float WALL_FRICTION = 0.1f;
+constexpr float PLATE_FRICTION = 0.3f;
+constexpr float GLASS_RESTITUTION = 0.1f;
+// The glass is lined so that a coin thrown against it loses its sideways run and drops.
+constexpr float GLASS_FRICTION = 2.0f;
+
+// Starts the table's shared values: links the counters and, on a first start, grants the coins.
+class StartsPusherInstance : public Component {
+ public:
+  void Start() override { StartSequence(game::StaticValue::StartInstance(GetScene())); }
+};
+
+// A table that has never been saved opens with a pile of coins on it, as an
+// arcade machine does; a saved table brings back its own coins instead.
+class StartingPile : public Component {
+ public:
+  void Start() override {
+    if (Storage::Exists(game::SaveData::FieldFilePath())) return;
+    const Template* coin = Resources::Load(game::Globals::COIN_TEMPLATE);
+    if (!coin) return;
+    constexpr float SPACING = 2.0f * COIN_RADIUS + 0.06f;
+    constexpr int LAYERS = 2;
+    for (int layer = 0; layer < LAYERS; ++layer) {
+      const float y = COIN_THICKNESS * (0.5f + static_cast<float>(layer)) + 0.005f;
+      const float shift = layer * SPACING * 0.5f;  // the upper layer sits in the hollows of the lower
+      for (float z = FRONT_EDGE_Z + 0.9f + shift; z < PLATE_FRONT_Z - 0.8f; z += SPACING)
+        for (float x = -HALF_WIDTH + 0.6f + shift; x < HALF_WIDTH - 0.5f; x += SPACING)
+          GetScene().Spawn(*coin, {x, y, z}, Vector3{0.0f, Random::Range(0.0f, 360.0f), 0.0f});
+    }
+  }
+};
+
+Material Matte(uint32_t rgb, float alpha = 1.0f) {
+  Material material;
+  material.color = Color::Hex(rgb, alpha);
+  return material;
+}
+
+Material Shiny(uint32_t rgb, float shininess) {
+  Material material = Matte(rgb);
+  material.shininess = shininess;
+  return material;
+}
+
+// A box that coins collide with, drawn as it is.
+Object& SolidBox(Scene& scene, const char* name, Vector3 centre, Vector3 size, const Material& look, float friction) {
+  Object& box = scene.CreateObject(name);
+  box.GetTransform().SetPosition(centre);
+  box.AddComponent<BoxCollider>(size).SetFriction(friction);
+  box.AddComponent<MeshRenderer>(Mesh::Box(size), look);
+  return box;
+}
+
+// An invisible trigger box.
+Object& Sensor(Scene& scene, const char* name, Vector3 centre, Vector3 size) {
+  Object& sensor = scene.CreateObject(name);
+  sensor.GetTransform().SetPosition(centre);
+  sensor.AddComponent<BoxCollider>(size).SetTrigger(true);
+  return sensor;
+}
+
+void BuildCameraAndLight(Scene& scene) {
+  Object& camera = scene.CreateObject("Main Camera");
+  camera.GetTransform().SetPosition({0.0f, 17.37f, 31.18f});
+  camera.GetTransform().SetEulerAngles({34.765f, 180.0f, 0.0f});
+  Camera& lens = camera.AddComponent<Camera>();
+  lens.fieldOfView = 60.0f;
+  lens.background = Color::Hex(0x10131C);
+
+  Object& light = scene.CreateObject("Light");
+  light.GetTransform().SetEulerAngles({55.0f, 160.0f, 0.0f});
+  light.AddComponent<Light>();
+}
+
+void BuildPlayfield(Scene& scene) {
+  const float depth = BACK_Z - FRONT_EDGE_Z;
+  const float width = 2.0f * HALF_WIDTH;
+  SolidBox(scene, "Playfield", {0.0f, -FLOOR_THICKNESS * 0.5f, FRONT_EDGE_Z + depth * 0.5f},
+           {width, FLOOR_THICKNESS, depth}, Shiny(0x2C5A8C, 0.35f), FLOOR_FRICTION);
+  // A bright strip along the front edge so that the player sees where coins are won.
+  Object& lip = scene.CreateObject("FrontEdge");
+  lip.GetTransform().SetPosition({0.0f, -0.02f, FRONT_EDGE_Z + 0.1f});
+  Material gold = Shiny(0xF5C542, 0.6f);
+  lip.AddComponent<MeshRenderer>(Mesh::Box({width, 0.06f, 0.2f}), gold);
+
+  // Behind the plate nothing may escape.
+  SolidBox(scene, "BackWall", {0.0f, 3.0f, BACK_Z + 0.25f}, {width + 1.0f, 6.0f, 0.5f}, Matte(0x1E2A3A),
+           WALL_FRICTION);
+
+  // The glass pane: thrown coins hit it and drop in front of the plate. See-through.
+  const float glassHeight = GLASS_TOP_Y - GLASS_BOTTOM_Y;
+  Object& glass = SolidBox(scene, "Glass", {0.0f, GLASS_BOTTOM_Y + glassHeight * 0.5f, GLASS_Z},
+                           {width, glassHeight, 0.2f}, Matte(0xBFE3FF, 0.12f), GLASS_FRICTION);
+  glass.GetComponent<BoxCollider>()->SetRestitution(GLASS_RESTITUTION);
+
+  // The side edges: a fixed wall at the back of each, open in front of it.
+  const float fixedLength = BACK_Z - FIXED_SIDE_WALL_FRONT_Z;
+  for (float sideSign : {1.0f, -1.0f}) {
+    const float x = sideSign * (HALF_WIDTH + SIDE_WALL_THICKNESS * 0.5f);
+    SolidBox(scene, sideSign > 0 ? "SideWallLeft" : "SideWallRight",
+             {x, SIDE_WALL_HEIGHT * 0.5f - 0.5f, FIXED_SIDE_WALL_FRONT_Z + fixedLength * 0.5f},
+             {SIDE_WALL_THICKNESS, SIDE_WALL_HEIGHT + 1.0f, fixedLength}, Shiny(0x9AA7B8, 0.5f), WALL_FRICTION);
+  }
+}
+
+void BuildPusher(Scene& scene) {
+  Object& plate = scene.CreateObject("Pusher");
+  plate.GetTransform().SetPosition({0.0f, PLATE_HEIGHT * 0.5f + 0.01f, PLATE_FRONT_Z + PLATE_DEPTH * 0.5f});
+  const Vector3 size{2.0f * HALF_WIDTH - 0.1f, PLATE_HEIGHT, PLATE_DEPTH};
+  Body& body = plate.AddComponent<Body>();
+  body.SetKinematic(true);
+  plate.AddComponent<BoxCollider>(size).SetFriction(PLATE_FRICTION);
+  plate.AddComponent<MeshRenderer>(Mesh::Box(size), Shiny(0x7D8899, 0.8f));
+  plate.AddComponent<game::Pusher>();
+}
+
+void BuildSidePieces(Scene& scene) {
+  game::SideChange& change = scene.CreateObject("SideChange").AddComponent<game::SideChange>();
+  int i = 0;
+  for (float sideSign : {1.0f, -1.0f}) {
+    const float x = sideSign * (HALF_WIDTH + SIDE_WALL_THICKNESS * 0.5f);
+    Object& piece = SolidBox(scene, sideSign > 0 ? "SidePieceLeft" : "SidePieceRight",
+                             {x, SIDE_WALL_HEIGHT * 0.5f - 0.5f, game::SideChange::BASE_Z},
+                             {SIDE_WALL_THICKNESS, SIDE_WALL_HEIGHT + 1.0f, SIDE_PIECE_LENGTH},
+                             Shiny(0xE0A23C, 0.5f), WALL_FRICTION);
+    change.side[i++] = piece;
+  }
+}
+
+void BuildSensors(Scene& scene) {
+  // The slot-stock sensor lies on the playfield and sweeps across it.
+  Object& checker = Sensor(scene, "Checker", {0.0f, CHECKER_SIZE.y * 0.5f, CHECKER_Z}, CHECKER_SIZE);
+  checker.AddComponent<game::Checker>();
+  Material glow = Matte(0x7CF7FF, 0.35f);
+  glow.unlit = true;
+  checker.AddComponent<MeshRenderer>(Mesh::Box({CHECKER_SIZE.x, 0.02f, CHECKER_SIZE.z}), glow);
+
+  // Under the front edge: what falls over it is won.
+  Sensor(scene, "WinWall", {0.0f, -4.0f, FRONT_EDGE_Z - 4.0f}, {2.0f * HALF_WIDTH + 4.0f, 2.0f, 8.0f})
+      .AddComponent<game::WinWall>();
+  // Far below everything: whatever falls off anywhere else is lost too.
+  Object& floor = Sensor(scene, "LostBelow", {0.0f, -20.0f, 15.0f}, {80.0f, 4.0f, 80.0f});
+  floor.AddComponent<game::DestroyWall>();
+  floor.AddComponent<game::DestroyBall>();
+  // Under the side edges: what falls off is lost.
+  for (float sideSign : {1.0f, -1.0f}) {
+    Object& side = Sensor(scene, sideSign > 0 ? "DestroyWallLeft" : "DestroyWallRight",
+                          {sideSign * (HALF_WIDTH + 3.0f), -4.0f, FRONT_EDGE_Z + 10.0f}, {5.0f, 2.0f, 22.0f});
+    side.AddComponent<game::DestroyWall>();
+    side.AddComponent<game::DestroyBall>();
+  }
+}
+
+void BuildFeeder(Scene& scene) {
+  game::InsertCoin& feeder = scene.CreateObject("InsertCoin").AddComponent<game::InsertCoin>();
+  feeder.targetCoinObj = Resources::Load(game::Globals::COIN_TEMPLATE);
+  for (int i = 0; i < 4; ++i) feeder.jackpotCoins[i] = Resources::Load(JACKPOT_COIN_TEMPLATES[i]);
+
+  // The play area lies under every other control of the screen.
+  Object& area = scene.CreateObject("PlayArea");
+  Image& image = area.AddComponent<Image>();
+  image.size = {4000.0f, 4000.0f};  // more than any window shows
+  image.color = Color::Clear();
+  PlayArea& play = area.AddComponent<PlayArea>();
+  Ref<game::InsertCoin> feederRef = feeder;
+  play.AddDownListener([feederRef](Vector2) {
+    if (game::InsertCoin* f = feederRef.Get()) f->MouseDown();
+  });
+  play.AddUpListener([feederRef](Vector2) {
+    if (game::InsertCoin* f = feederRef.Get()) f->MouseUp();
+  });
+}
+
+const Sprite& Label(const char* text) {
+  static std::map<std::string, Sprite> labels;
+  auto it = labels.find(text);
+  if (it != labels.end()) return it->second;
+  TextStyle style;
+  style.size = 34;
+  style.paint = Paint::Vertical(Color::Hex(0xFFF4C2), Color::Hex(0xF2B632));
+  style.outline = 3;
+  style.outlineColor = Color::Hex(0x3A2200);
+  Picture picture(220, 48);
+  picture.DrawText(text, style, {110.0f, 24.0f});
+  return labels.emplace(text, picture.ToSprite(std::string("Label.") + text)).first->second;
+}
+
+void BuildCounter(Scene& scene, const char* name, const char* label, float x) {
+  const float top = Canvas::REFERENCE_HEIGHT * 0.5f;
+  Object& panel = scene.CreateObject(std::string(name) + "Panel");
+  panel.GetTransform().SetLocalPosition({x, top - 95.0f, 0.0f});
+  Image& back = panel.AddComponent<Image>(&Pictures::Button(), Vector2{440.0f, 150.0f}, Color::Hex(0x1B2233, 0.85f));
+  back.takesPresses = false;
+
+  Object& caption = scene.CreateObject(std::string(name) + "Label", &panel);
+  caption.GetTransform().SetLocalPosition({0.0f, 42.0f, 0.0f});
+  Image& text = caption.AddComponent<Image>(&Label(label), Vector2{220.0f, 48.0f});
+  text.takesPresses = false;
+
+  Object& counter = scene.CreateObject(name, &panel);
+  counter.GetTransform().SetLocalPosition({0.0f, -20.0f, 0.0f});
+  game::DigitSystem& digits = counter.AddComponent<game::DigitSystem>();
+  digits.numberSprite = Pictures::CounterDigits();
+  digits.centerMode = game::DigitSystem::CENTERING::CENTER;
+  digits.length = 2.0f;
+  digits.mode = game::DigitSystem::MODE::SCALE_UP;
+  digits.maxSize = 1.3f;
+}
+
+void BuildSound(Scene& scene) {
+  Object& effects = scene.CreateObject("SE");
+  effects.AddComponent<AudioSource>();
+  effects.AddComponent<AudioSource>(Sounds::SlotTick());
+  game::SE& se = effects.AddComponent<game::SE>();
+  for (int i = 0; i < Sounds::EFFECT_COUNT; ++i) se.audioClip.push_back(Sounds::Effect(i));
+
+  Object& music = scene.CreateObject("BGM");
+  const Sounds::Music tracks[] = {Sounds::Music::TABLE, Sounds::Music::TABLE_LOTTERY,
+                                  Sounds::Music::TABLE_JACKPOT_CHANCE, Sounds::Music::TABLE_JACKPOT_SHOWER};
+  const float levels[] = {0.7f, 0.7f, 0.75f, 0.8f};
+  for (int i = 0; i < 4; ++i) {
+    AudioSource& track = music.AddComponent<AudioSource>(Sounds::Track(tracks[i]), levels[i]);
+    track.loop = true;
+    track.playOnStart = i == 0;
+  }
+  music.AddComponent<game::BGM>();
+}
+
+}  // namespace
+
+void BuildMainGame(Scene& scene) {
+  RegisterTableTemplates();
+  PhysicsSettings physics;
+  physics.gravity = TABLE_GRAVITY;
+  PhysicsWorld::Create(scene, physics);
+
+  BuildCameraAndLight(scene);
+  BuildPlayfield(scene);
+  BuildPusher(scene);
+  BuildSidePieces(scene);
+  BuildSensors(scene);
+  BuildFeeder(scene);
+  BuildCounter(scene, "CoinsDigit", "COINS", -280.0f);
+  BuildCounter(scene, "WinCoinsDigit", "PAYOUT", 280.0f);
+  BuildSound(scene);
+  scene.CreateObject("StartingPile").AddComponent<StartingPile>();
+  scene.CreateObject("Start").AddComponent<StartsPusherInstance>();
+}
+
+}  // namespace zorvex::scenes

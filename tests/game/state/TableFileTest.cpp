@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/platform/DebugLog.h"
+#include "support/TableFixture.h"
+
+namespace zorvex::game {
+namespace {
+
+struct Record {
+  double values[9];
+};
+
+Bytes TableFile(double angle, const std::vector<Record>& balls, const std::vector<Record>& coins,
+                int32_t claimedCoins = -1) {
+  BinaryWriter out;
+  out.WriteInt32(1);
+  out.WriteDouble(angle);
+  out.WriteInt32(static_cast<int32_t>(balls.size()));
+  for (const Record& r : balls)
+    for (double v : r.values) out.WriteDouble(v);
+  out.WriteInt32(claimedCoins >= 0 ? claimedCoins : static_cast<int32_t>(coins.size()));
+  for (const Record& r : coins)
+    for (double v : r.values) out.WriteDouble(v);
+  return out.Data();
+}
+
+Record At(double x, double y, double z) { return {{x, y, z, 0, 90, 0, 0.5, 0, -1}}; }
+
+class TableFileTest : public testing::TableFixture {
+ protected:
+  TableFileTest() {
+    Globals::coin = coin;
+    Globals::ball = ball;
+  }
+  void Store(const Bytes& bytes) {
+    ASSERT_EQ(Storage::WriteAtomically(SaveData::FieldFilePath(), bytes), std::nullopt);
+  }
+};
+
+TEST_F(TableFileTest, SavesThePlatePhaseThenBallsThenCoinsInCreationOrder) {
+  Pusher::angle = 0.75f;
+  Object& first = world.scene->Spawn(*coin, {1, 0.07f, 10}, Vector3{0, 30, 0});
+  world.scene->Spawn(*ball, {-2, 0.5f, 12});
+  world.scene->Spawn(*coin, {3, 0.07f, 14});
+  first.GetComponent<Body>()->SetVelocity({0, 0, -2});
+  LogCapture log;
+  SaveData::SaveField(*world.scene);
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"SaveField."}));
+
+  std::string error;
+  auto bytes = Storage::ReadAll(SaveData::FieldFilePath(), error);
+  ASSERT_TRUE(bytes) << error;
+  ASSERT_EQ(bytes->size(), 4u + 8u + 4u + 72u * 1 + 4u + 72u * 2);
+  BinaryReader in(*bytes);
+  int32_t version = 0, balls = 0, coins = 0;
+  double angle = 0, v[9];
+  in.ReadInt32(version);
+  in.ReadDouble(angle);
+  in.ReadInt32(balls);
+  for (double& d : v) in.ReadDouble(d);
+  EXPECT_EQ(version, 1);
+  EXPECT_EQ(angle, 0.75);
+  EXPECT_EQ(balls, 1);
+  EXPECT_NEAR(v[0], -2.0, 1e-6);
+  in.ReadInt32(coins);
+  EXPECT_EQ(coins, 2);
+  for (double& d : v) in.ReadDouble(d);
+  EXPECT_NEAR(v[0], 1.0, 1e-6) << "the first coin made comes first";
+  EXPECT_NEAR(v[4], 30.0, 1e-3) << "its Euler angles";
+  EXPECT_NEAR(v[8], -2.0, 1e-6) << "and its velocity";
+}
+
+TEST_F(TableFileTest, RoundTripRecreatesTheTable) {
+  Pusher::angle = 1.25f;
+  world.scene->Spawn(*coin, {1, 0.07f, 10}, Vector3{10, 20, 30});
+  world.scene->Spawn(*ball, {-2, 0.5f, 12});
+  SaveData::SaveField(*world.scene);
+
+  world.runtime.StartEmptyScene("Again");
+  Pusher::angle = 0.0f;
+  SaveData::LoadField(*world.runtime.CurrentScene());
+  Scene& again = *world.runtime.CurrentScene();
+  ASSERT_EQ(again.FindWithTag("Coin").size(), 1u);
+  ASSERT_EQ(again.FindWithTag("Ball").size(), 1u);
+  Transform& restored = again.FindWithTag("Coin")[0]->GetTransform();
+  EXPECT_NEAR(restored.Position().x, 1.0f, 1e-5f);
+  EXPECT_LT(AngleBetween(restored.Rotation(), Quaternion::Euler(10, 20, 30)), 0.01f);
+  EXPECT_FLOAT_EQ(Pusher::angle, 1.25f);
+}
+
+struct PlaceCase {
+  double x, y, z;
+  bool recreated;
+};
+
+class TableFilter : public TableFileTest, public ::testing::WithParamInterface<PlaceCase> {};
+
+TEST_P(TableFilter, OnlyObjectsOnTheTableComeBack) {
+  const PlaceCase& c = GetParam();
+  Store(TableFile(0.0, {At(c.x, c.y, c.z)}, {At(c.x, c.y, c.z)}));
+  SaveData::LoadField(*world.scene);
+  EXPECT_EQ(CountTagged("Coin"), c.recreated ? 1u : 0u);
+  EXPECT_EQ(CountTagged("Ball"), c.recreated ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, TableFilter,
+                         ::testing::Values(PlaceCase{0, 0.1, 10, true}, PlaceCase{0, 0.1, 7.23, false},
+                                           PlaceCase{6.31, 0.1, 10, false}, PlaceCase{6.3, 0.1, 10, true},
+                                           PlaceCase{-6.3, 0.1, 10, true}, PlaceCase{-6.31, 0.1, 10, false},
+                                           PlaceCase{0, -0.01, 10, false}, PlaceCase{0, 0.0, 10, true}));
+
+TEST_F(TableFileTest, RecreatedObjectsKeepTheirSavedVelocity) {
+  Store(TableFile(0.0, {}, {At(1, 0.1, 12)}));
+  SaveData::LoadField(*world.scene);
+  ASSERT_EQ(CountTagged("Coin"), 1u);
+  Vector3 v = world.scene->FindWithTag("Coin")[0]->GetComponent<Body>()->Velocity();
+  EXPECT_NEAR(v.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(v.z, -1.0f, 1e-5f);
+}
+
+TEST_F(TableFileTest, AFileClaimingMoreRecordsThanItHoldsKeepsWhatWasReadAndLogs) {
+  Store(TableFile(0.5, {At(0, 0.5, 10)}, {At(1, 0.1, 11), At(2, 0.1, 12)}, 2'000'000'000));
+  LogCapture log;
+  SaveData::LoadField(*world.scene);
+  EXPECT_EQ(CountTagged("Ball"), 1u);
+  EXPECT_EQ(CountTagged("Coin"), 2u);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_EQ(log.Lines()[0].rfind("SaveData Error!:", 0), 0u) << log.Lines()[0];
+}
+
+TEST_F(TableFileTest, RecordsWithNonFiniteNumbersAreSkipped) {
+  Record bad = At(1, 0.1, 11);
+  bad.values[5] = std::numeric_limits<double>::quiet_NaN();
+  Record infinite = At(1, 0.1, 11);
+  infinite.values[7] = std::numeric_limits<double>::infinity();
+  Store(TableFile(std::numeric_limits<double>::quiet_NaN(), {}, {bad, At(2, 0.1, 12), infinite}));
+  Pusher::angle = 0.3f;
+  SaveData::LoadField(*world.scene);
+  EXPECT_EQ(CountTagged("Coin"), 1u);
+  EXPECT_FLOAT_EQ(Pusher::angle, 0.3f) << "a phase that is not a number is not taken";
+}
+
+TEST_F(TableFileTest, AMissingFileLeavesTheTableAsItIs) {
+  world.scene->Spawn(*coin, {0, 0.1f, 10});
+  LogCapture log;
+  SaveData::LoadField(*world.scene);
+  EXPECT_EQ(CountTagged("Coin"), 1u);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(TableFileTest, TheTableIsSavedEvenWhileTheMainFileIsLocked) {
+  ASSERT_FALSE(SaveData::canSave);
+  SaveData::SaveField(*world.scene);
+  EXPECT_TRUE(Storage::Exists(SaveData::FieldFilePath()));
+}
+
+}  // namespace
+}  // namespace zorvex::game
