@@ -94,13 +94,20 @@ VoiceId MixerAudioBackend::Play(const VoiceRequest& request) {
   if (!request.clip) return 0;
   Mix_Chunk* chunk = s.ChunkFor(*request.clip);
   if (!chunk) return 0;
-  const int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
-  if (channel < 0 || channel >= static_cast<int>(s.channelVoice.size())) {
+  // A free channel gets its volume before the clip starts, so no sound is
+  // ever mixed at the channel's old volume.
+  int channel = -1;
+  for (int c = 0; c < static_cast<int>(s.channelVoice.size()) && channel < 0; ++c)
+    if (!Mix_Playing(c)) channel = c;
+  if (channel >= 0) {
+    Mix_Volume(channel, static_cast<int>(std::lround(request.volume * MIX_MAX_VOLUME)));
+    channel = Mix_PlayChannel(channel, chunk, request.loop ? -1 : 0);
+  }
+  if (channel < 0) {
     if (!s.warnedFull) DebugLog::Write("Audio: every mixer channel is busy; some sounds are skipped");
     s.warnedFull = true;
     return 0;
   }
-  Mix_Volume(channel, static_cast<int>(std::lround(request.volume * MIX_MAX_VOLUME)));
   const VoiceId voice = s.nextVoice++;
   s.channelVoice[static_cast<size_t>(channel)] = voice;
   return voice;
