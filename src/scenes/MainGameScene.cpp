@@ -1,5 +1,7 @@
 #include "scenes/MainGameScene.h"
 
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -46,12 +48,13 @@ using namespace table;
 // Heavier than life, so that coins drop and settle with an arcade's snap
 // instead of floating; the throws of the feeder are sized for it.
 constexpr Vector3 TABLE_GRAVITY{0.0f, -30.0f, 0.0f};
-constexpr float FLOOR_FRICTION = 0.6f;
+constexpr float FLOOR_FRICTION = 0.2f;
 constexpr float WALL_FRICTION = 0.1f;
 constexpr float PLATE_FRICTION = 0.3f;
 constexpr float GLASS_RESTITUTION = 0.1f;
 // The glass is lined so that a coin thrown against it loses its sideways run and drops.
 constexpr float GLASS_FRICTION = 2.0f;
+constexpr float GUIDE_FRICTION = 0.3f;
 
 // Starts the table's shared values: links the counters and, on a first start, grants the coins.
 class StartsPusherInstance : public Component {
@@ -142,6 +145,15 @@ void BuildPlayfield(Scene& scene) {
                            {width, glassHeight, 0.2f}, Matte(0xBFE3FF, 0.12f), GLASS_FRICTION);
   glass.GetComponent<BoxCollider>()->SetRestitution(GLASS_RESTITUTION);
 
+  // Under the glass a sloping guide, clear of the plate, sends the coins that
+  // drop from the glass down onto the playfield in front of the plate.
+  const Vector3 guideLow{0.0f, PLATE_HEIGHT + 0.06f, GLASS_Z + 0.15f};
+  const Vector3 guideHigh{0.0f, GLASS_BOTTOM_Y, GLASS_Z + 2.5f};
+  const Vector3 guideRun = guideHigh - guideLow;
+  Object& guide = SolidBox(scene, "CoinGuide", (guideLow + guideHigh) * 0.5f, {width, 0.08f, guideRun.Length()},
+                           Matte(0xBFE3FF, 0.2f), GUIDE_FRICTION);
+  guide.GetTransform().SetEulerAngles({-std::atan2(guideRun.y, guideRun.z) * RAD_TO_DEG, 0.0f, 0.0f});
+
   // The side edges: a fixed wall at the back of each, open in front of it.
   const float fixedLength = BACK_Z - FIXED_SIDE_WALL_FRONT_Z;
   for (float sideSign : {1.0f, -1.0f}) {
@@ -161,6 +173,13 @@ void BuildPusher(Scene& scene) {
   plate.AddComponent<BoxCollider>(size).SetFriction(PLATE_FRICTION);
   plate.AddComponent<MeshRenderer>(Mesh::Box(size), Shiny(0x7D8899, 0.8f));
   plate.AddComponent<game::Pusher>();
+
+  // A fixed bar just above the plate's top: coins that land on the plate are
+  // held back by it as the plate withdraws, so they work their way forward
+  // and drop off the plate's front onto the playfield.
+  const float scraperZ = PLATE_FRONT_Z + 3.5f;
+  SolidBox(scene, "Scraper", {0.0f, PLATE_HEIGHT + 0.05f + 0.6f, scraperZ}, {2.0f * HALF_WIDTH, 1.2f, 0.3f},
+           Shiny(0x3A4558, 0.6f), WALL_FRICTION);
 }
 
 void BuildSidePieces(Scene& scene) {
@@ -281,6 +300,7 @@ void BuildMainGame(Scene& scene) {
   RegisterTableTemplates();
   PhysicsSettings physics;
   physics.gravity = TABLE_GRAVITY;
+  physics.quietBodiesSleep = false;
   PhysicsWorld::Create(scene, physics);
 
   BuildCameraAndLight(scene);

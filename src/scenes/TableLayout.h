@@ -6,10 +6,11 @@
 // the player, lies in the middle of the screen. World +x is the screen's left.
 //
 //            front edge z = 7.23 (coins fall off here into the win sensor)
-//   +x  | checker sweeps x -3.7..3.7 at z = 12.5 |  -x      payout coins
+//   +x  |  checker sweeps x -3.7..3.7 at z = 11  |  -x      payout coins
 //   side|               playfield                  |side    come in from -x
 //       |  glass pane z = 14 stops thrown coins    |
-//       | pusher plate, front face z = 18.5 +- 0.5 |
+//       |  pusher plate, front face z = 15 +- 0.5  |
+//       (coins drop between the glass and the plate, which shoves them on)
 //            player coins start at z = 25 (below the screen)
 //
 // Each side edge has a fixed wall at the back and a movable side piece
@@ -32,15 +33,15 @@ inline constexpr float COIN_MASS = 1.0f;
 inline constexpr float BALL_RADIUS = 0.55f;
 inline constexpr float BALL_MASS = 3.0f;
 
-inline constexpr float PLATE_FRONT_Z = 18.5f;     // front face at the middle of its travel
-inline constexpr float PLATE_DEPTH = 9.0f;
+inline constexpr float PLATE_FRONT_Z = 15.0f;     // front face at the middle of its travel
+inline constexpr float PLATE_DEPTH = 12.5f;
 inline constexpr float PLATE_HEIGHT = 1.1f;
 
 inline constexpr float GLASS_Z = 14.0f;           // thrown coins hit it and drop onto the playfield
 inline constexpr float GLASS_BOTTOM_Y = 2.2f;
 inline constexpr float GLASS_TOP_Y = 14.0f;
 
-inline constexpr float CHECKER_Z = 12.5f;
+inline constexpr float CHECKER_Z = 11.0f;
 inline constexpr Vector3 CHECKER_SIZE{1.4f, 0.5f, 1.6f};
 
 inline constexpr float SIDE_WALL_HEIGHT = 2.5f;
