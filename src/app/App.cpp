@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
@@ -14,7 +15,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/platform/PlatformServices.h"
+#include "app/Autoplayer.h"
+#include "app/RunStats.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Storage.h"
+#include "game/state/Globals.h"
+#include "game/state/SaveData.h"
+#include "game/state/StaticValue.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -87,9 +94,13 @@ int RunHeadless(const Options& options, const std::string& sceneName) {
   Renderer& renderer = display.renderer ? static_cast<Renderer&>(*display.renderer) : nullRenderer;
   PlatformServices services(renderer);  // no window events: the offscreen window has none to give
 
-  Runtime runtime;
+  RuntimeSettings settings;
+  settings.measureStepTimes = options.statsFile.has_value();
+  Runtime runtime(settings);
   runtime.SetFrameServices(&services);
   if (!runtime.StartScene(sceneName)) return 1;
+  std::optional<Autoplayer> player;
+  if (options.autoplay) player.emplace(options.seed);
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
@@ -101,9 +112,15 @@ int RunHeadless(const Options& options, const std::string& sceneName) {
   const bool bounded = options.seconds.has_value() || options.screenshot.has_value();
   const uint64_t frames = options.screenshot ? std::max<uint64_t>(1, framesFor(options.screenshotAt))
                                              : (options.seconds ? framesFor(*options.seconds) : 0);
-  for (uint64_t frame = 0; (!bounded || frame < frames) && !interrupted && !runtime.QuitRequested(); ++frame)
+  for (uint64_t frame = 0; (!bounded || frame < frames) && !interrupted && !runtime.QuitRequested(); ++frame) {
+    if (player) player->BeforeFrame(frameSeconds);
     runtime.RunFrame(frameSeconds);
-  return options.screenshot ? TakeScreenshot(options) : 0;
+  }
+  int exitCode = options.screenshot ? TakeScreenshot(options) : 0;
+  // The end of the run is the game going to the background: it saves, as on a phone.
+  runtime.DeliverApplicationPauseNow(true);
+  if (options.statsFile && !WriteRunStats(runtime, *options.statsFile)) exitCode = 1;
+  return exitCode;
 }
 
 // In a window: frames as long as the wall clock says, drawn and heard.
@@ -165,6 +182,14 @@ int Run(const Options& options) {
     return EXIT_BAD_COMMAND_LINE;
   }
   Random::Seed(options.seed);
+  if (options.dataDirectory) Storage::SetDataDirectory(*options.dataDirectory);
+  if (sceneName != scenes::FIRST_SCENE) {
+    // Opening a game scene directly does the title screen's start-up work first,
+    // so that the saves are read (and saving unlocked) as in a player's session.
+    game::SaveData::LoadFile();
+    game::Globals::LoadAssets();
+  }
+  if (options.side) game::StaticValue::side = *options.side;
   if (options.headless) return RunHeadless(options, sceneName);
   return RunWindowed(options, sceneName);
 }

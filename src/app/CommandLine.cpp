@@ -80,6 +80,26 @@ const std::map<std::string, ValueReader>& ValueFlags() {
          o.screenshot = value;
          return "";
        }},
+      {"--side",
+       [](const std::string& value, Options& o) -> std::string {
+         double side = 0;
+         if (!ParseReal(value, side) || side < 0 || side > 1)
+           return "--side needs a table-side setting from 0 to 1, not '" + value + "'";
+         o.side = static_cast<float>(side);
+         return "";
+       }},
+      {"--data-dir",
+       [](const std::string& value, Options& o) -> std::string {
+         if (value.empty()) return "--data-dir needs a directory";
+         o.dataDirectory = value;
+         return "";
+       }},
+      {"--stats",
+       [](const std::string& value, Options& o) -> std::string {
+         if (value.empty()) return "--stats needs a file name";
+         o.statsFile = value;
+         return "";
+       }},
       {"--at",
        [](const std::string& value, Options& o) -> std::string {
          double at = 0;
@@ -114,6 +134,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.headless = true;
     } else if (arg == "--fullscreen") {
       options.fullscreen = true;
+    } else if (arg == "--autoplay") {
+      options.autoplay = true;
     } else if (auto flag = ValueFlags().find(arg); flag != ValueFlags().end()) {
       if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
       std::string error = flag->second(args[++i], options);
@@ -124,6 +146,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (sawAt && !options.screenshot) return {std::nullopt, "--at only goes with --screenshot"};
+  if (options.statsFile && !options.headless) return {std::nullopt, "--stats only goes with --headless"};
   if (options.screenshot && !HasPictureEnding(*options.screenshot))
     return {std::nullopt, "--screenshot needs a file name ending in .png, .jpg or .jpeg, not '" + *options.screenshot + "'"};
   if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt)
@@ -151,7 +174,14 @@ std::string HelpText() {
          "  --screenshot FILE draw the screen to FILE (.png, .jpg or .jpeg) and exit;\n"
          "                    with --headless it is drawn offscreen, without a display\n"
          "  --at S            the game time of the screenshot in seconds (default 0:\n"
-         "                    after the first frame)\n";
+         "                    after the first frame)\n"
+         "  --side V          the table-side setting, 0 to 1, instead of the saved one\n"
+         "                    (where the side pieces stand: 0 closes the front of the\n"
+         "                    side edges, 1 the part beside the pusher)\n"
+         "  --autoplay        a simulated player holds the play area: sweeps, pauses, bursts\n"
+         "  --data-dir DIR    keep the save files in DIR (default: the user's data\n"
+         "                    directory, ~/.local/share/Quillmarsh/Zorvex)\n"
+         "  --stats FILE      headless: write the run's figures to FILE as JSON at exit\n";
 }
 
 }  // namespace zorvex::app

@@ -20,6 +20,10 @@ struct Options {
   bool fullscreen = false;
   std::optional<std::string> screenshot;  // write the screen to this file, then exit
   double screenshotAt = 0.0;              // game time of the screenshot, in seconds
+  std::optional<float> side;              // the table-side setting, over the saved one
+  bool autoplay = false;                  // a simulated player holds the play area
+  std::optional<std::string> dataDirectory;  // where the saves live; default: the user's data directory
+  std::optional<std::string> statsFile;      // headless: write the run's figures here as JSON at exit
 };
 
 struct ParseResult {

@@ -34,6 +34,7 @@
 #include "game/table/InsertCoin.h"
 #include "game/table/Pusher.h"
 #include "game/table/SideChange.h"
+#include "game/table/TableStats.h"
 #include "game/table/WinWall.h"
 #include "scenes/Pictures.h"
 #include "scenes/Sounds.h"
@@ -77,7 +78,10 @@ class StartingPile : public Component {
       const float shift = layer * SPACING * 0.5f;  // the upper layer sits in the hollows of the lower
       for (float z = FRONT_EDGE_Z + 0.9f + shift; z < PLATE_FRONT_Z - 0.8f; z += SPACING)
         for (float x = -HALF_WIDTH + 0.6f + shift; x < HALF_WIDTH - 0.5f; x += SPACING)
+        {
           GetScene().Spawn(*coin, {x, y, z}, Vector3{0.0f, Random::Range(0.0f, 360.0f), 0.0f});
+          ++game::TableStats::coinsLaidOut;
+        }
     }
   }
 };

@@ -1,5 +1,7 @@
 #include "engine/core/Runtime.h"
 
+#include <chrono>
+
 #include "engine/core/SceneRegistry.h"
 #include "engine/platform/DebugLog.h"
 
@@ -42,6 +44,12 @@ void Runtime::LoadScene(std::string_view name) {
   pendingScene_ = std::string(name);
 }
 
+void Runtime::DeliverApplicationPauseNow(bool paused) {
+  if (!scene_) return;
+  scene_->DeliverApplicationPause(paused);
+  scene_->FlushRemovals();
+}
+
 void Runtime::RunFrame(double frameSeconds) {
   ++frames_;
   deltaTime_ = frameSeconds;
@@ -55,7 +63,16 @@ void Runtime::RunFrame(double frameSeconds) {
   }
 
   const double step = settings_.physicsStepSeconds;
-  while (static_cast<double>(physicsSteps_ + 1) * step <= time_ + STEP_TOLERANCE) RunPhysicsStep();
+  while (static_cast<double>(physicsSteps_ + 1) * step <= time_ + STEP_TOLERANCE) {
+    if (!settings_.measureStepTimes) {
+      RunPhysicsStep();
+      continue;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    RunPhysicsStep();
+    stepMilliseconds_.push_back(
+        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count());
+  }
 
   RunFrameUpdate();
   RunRenderAndEndOfFrame();

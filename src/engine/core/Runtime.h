@@ -43,6 +43,9 @@ class FrameServices {
 
 struct RuntimeSettings {
   float physicsStepSeconds = 0.02f;
+  // Keep the wall time of every physics step (for balance and speed runs;
+  // it never feeds back into the game).
+  bool measureStepTimes = false;
 };
 
 class Runtime {
@@ -66,6 +69,9 @@ class Runtime {
 
   // Delivered to the components at the start of the next frame.
   void NotifyApplicationPause(bool paused) { pauseNotices_.push_back(paused); }
+  // Delivered at once, between frames: the end of a headless run counts as
+  // the application going to the background.
+  void DeliverApplicationPauseNow(bool paused);
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
@@ -79,6 +85,8 @@ class Runtime {
   uint64_t PhysicsStepCount() const { return physicsSteps_; }
   uint64_t FrameCount() const { return frames_; }
   SequenceScheduler& Scheduler() { return scheduler_; }
+  // Wall time of each physics step in milliseconds, when measured.
+  const std::vector<float>& StepMilliseconds() const { return stepMilliseconds_; }
 
  private:
   void RunPhysicsStep();
@@ -99,6 +107,7 @@ class Runtime {
   double deltaTime_ = 0.0;
   uint64_t physicsSteps_ = 0;
   uint64_t frames_ = 0;
+  std::vector<float> stepMilliseconds_;
 };
 
 }  // namespace zorvex

@@ -16,9 +16,11 @@ std::string ErrorText(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
 }
 
+// Where SDL's preference path for the studio and game lies on Linux.
 std::string DefaultDataDirectory() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zorvex";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zorvex";
+  const std::string game = "/Quillmarsh/Zorvex";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + game;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share" + game;
   return "./zorvex-data";
 }
 

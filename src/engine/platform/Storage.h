@@ -20,8 +20,8 @@ using Bytes = std::vector<uint8_t>;
 class Storage {
  public:
   // The persistent data directory, without a trailing slash. By default the
-  // user's data directory ($XDG_DATA_HOME/zorvex, else ~/.local/share/zorvex);
-  // SetDataDirectory (the --data-dir flag) overrides it.
+  // user's data directory ($XDG_DATA_HOME/Quillmarsh/Zorvex, else
+  // ~/.local/share/Quillmarsh/Zorvex); SetDataDirectory (--data-dir) overrides it.
   static std::string DataDirectory();
   static void SetDataDirectory(std::string directory);
 

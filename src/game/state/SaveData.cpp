@@ -11,6 +11,7 @@
 #include "game/state/Globals.h"
 #include "game/state/StaticValue.h"
 #include "game/table/Pusher.h"
+#include "game/table/TableStats.h"
 
 namespace zorvex::game {
 namespace {
@@ -134,7 +135,7 @@ void WriteRecords(BinaryWriter& out, const std::vector<Object*>& objects) {
 
 // Reads a count and that many records, re-creating those on the table.
 // Stops at the first failed read (a count larger than the data holds).
-bool ReadRecords(BinaryReader& in, Scene& scene, const Template* prefab) {
+bool ReadRecords(BinaryReader& in, Scene& scene, const Template* prefab, int64_t& restored) {
   int32_t count = 0;
   if (!in.ReadInt32(count)) return false;
   for (int32_t i = 0; i < count; ++i) {
@@ -144,6 +145,7 @@ bool ReadRecords(BinaryReader& in, Scene& scene, const Template* prefab) {
     if (!prefab || !record.IsFinite() || !record.IsOnTable()) continue;
     Object& object = scene.Spawn(*prefab, record.Position(), Quaternion::Euler(record.Euler()));
     if (Body* body = object.GetComponent<Body>()) body->SetVelocity(record.Velocity());
+    ++restored;
   }
   return true;
 }
@@ -175,7 +177,8 @@ void SaveData::LoadField(Scene& scene) {
   double angle = 0.0;
   bool ok = in.ReadInt32(version) && in.ReadDouble(angle);
   if (ok && std::isfinite(angle)) Pusher::angle = static_cast<float>(angle);
-  ok = ok && ReadRecords(in, scene, Globals::ball) && ReadRecords(in, scene, Globals::coin);
+  ok = ok && ReadRecords(in, scene, Globals::ball, TableStats::ballsRestored) &&
+       ReadRecords(in, scene, Globals::coin, TableStats::coinsRestored);
   if (!ok) DebugLog::Write("SaveData Error!:" + in.Error());
 }
 

@@ -3,11 +3,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "game/state/Globals.h"
+#include "game/table/TableStats.h"
 
 namespace zorvex::game {
 
 void DestroyBall::OnTriggerEnter(Object& other) {
-  if (other.CompareTag(Globals::TAG_BALL)) GetScene().Remove(other);
+  if (!other.CompareTag(Globals::TAG_BALL) || other.IsRemoved()) return;
+  ++TableStats::ballsRemoved;
+  GetScene().Remove(other);
 }
 
 }  // namespace zorvex::game

@@ -14,6 +14,7 @@
 #include "game/state/SE.h"
 #include "game/state/StaticValue.h"
 #include "game/table/Pusher.h"
+#include "game/table/TableStats.h"
 
 namespace zorvex::game {
 namespace {
@@ -81,6 +82,7 @@ void InsertCoin::DropPlayerCoin() {
   if (!targetCoinObj) return;
   const float yaw = Random::Range(0.0f, 360.0f);
   Object& coin = GetScene().Spawn(*targetCoinObj, {x, DROP_HEIGHT, DROP_Z}, Vector3{0.0f, yaw, 0.0f});
+  ++TableStats::coinsDropped;
   SetVelocity(coin, DROP_VELOCITY);
 }
 
@@ -89,6 +91,7 @@ void InsertCoin::FeedPayoutCoin() {
   StaticValue::winCoins -= 1;
   if (!targetCoinObj) return;
   Object& coin = GetScene().Spawn(*targetCoinObj, PAYOUT_POSITION);
+  ++TableStats::payoutCoinsFed;
   SetVelocity(coin, PAYOUT_VELOCITY);
   // Drawn in the order a, b, c.
   const float a = Random::Range(0.0f, PAYOUT_MAX_SPIN);
@@ -118,6 +121,7 @@ Sequence InsertCoin::Jackpot() {
     if (const Template* coin = jackpotCoins[k]) {
       Vector3 position{static_cast<float>(counter - 4), 17.0f + 2.0f * static_cast<float>(counter % 2), 10.0f};
       GetScene().Spawn(*coin, position, Vector3{static_cast<float>(p), static_cast<float>(q), static_cast<float>(s)});
+      ++TableStats::jackpotCoinsShowered;
     }
     if (isUp) {
       if (++counter >= SHOWER_SWEEP_END) isUp = false;

@@ -1,0 +1,91 @@
+#include "app/Autoplayer.h"
+
+#include "engine/platform/Pointer.h"
+#include "engine/platform/Screen.h"
+
+namespace zorvex::app {
+namespace {
+constexpr float PRESS_HEIGHT = 0.5f;  // a middle press: not part of the hidden command
+constexpr double TAP_SECONDS = 0.18;
+constexpr double TAP_GAP_SECONDS = 0.22;
+}  // namespace
+
+float Autoplayer::Uniform(float lo, float hi) {
+  // splitmix64: small, fast and ours.
+  uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  return lo + (hi - lo) * static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
+}
+
+float Autoplayer::PointerX(float fraction) const { return fraction * static_cast<float>(Screen::Width()); }
+
+void Autoplayer::Hold(Vector2 at) {
+  if (holding_) {
+    Pointer::Move(at);
+    return;
+  }
+  Pointer::Press(at);
+  holding_ = true;
+  ++presses_;
+}
+
+void Autoplayer::Let() {
+  if (!holding_) return;
+  Pointer::Release(Pointer::Position());
+  holding_ = false;
+}
+
+void Autoplayer::BeginNextPattern() {
+  const float roll = Uniform(0.0f, 1.0f);
+  fromX_ = Uniform(0.1f, 0.9f);
+  toX_ = fromX_;
+  if (roll < 0.35f) {
+    pattern_ = Pattern::BURST;  // one spot, a little drift
+    length_ = Uniform(0.8f, 4.0f);
+    toX_ = fromX_ + Uniform(-0.03f, 0.03f);
+  } else if (roll < 0.65f) {
+    pattern_ = Pattern::SWEEP;  // across the table and back again in the next one
+    length_ = Uniform(2.0f, 6.0f);
+    toX_ = Uniform(0.1f, 0.9f);
+  } else if (roll < 0.80f) {
+    pattern_ = Pattern::TAPS;
+    tapsLeft_ = static_cast<int>(Uniform(2.0f, 7.0f));
+    length_ = TAP_SECONDS;
+  } else {
+    pattern_ = Pattern::PAUSE;
+    length_ = Uniform(0.5f, 6.0f);
+  }
+  left_ = length_;
+  if (pattern_ == Pattern::TAPS) NextTapPhase();
+}
+
+void Autoplayer::NextTapPhase() {
+  if (holding_) {
+    Let();
+    left_ = TAP_GAP_SECONDS;
+    return;
+  }
+  Hold({PointerX(Uniform(0.1f, 0.9f)), PRESS_HEIGHT * static_cast<float>(Screen::Height())});
+  --tapsLeft_;
+  left_ = TAP_SECONDS;
+}
+
+void Autoplayer::BeforeFrame(double frameSeconds) {
+  left_ -= frameSeconds;
+  if (left_ <= 0.0) {
+    if (pattern_ == Pattern::TAPS && (tapsLeft_ > 0 || holding_)) {
+      NextTapPhase();
+    } else {
+      Let();
+      BeginNextPattern();
+    }
+  }
+  if (pattern_ == Pattern::BURST || pattern_ == Pattern::SWEEP) {
+    const float progress = static_cast<float>(1.0 - left_ / length_);
+    Hold({PointerX(fromX_ + (toX_ - fromX_) * progress), PRESS_HEIGHT * static_cast<float>(Screen::Height())});
+  }
+}
+
+}  // namespace zorvex::app

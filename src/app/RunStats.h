@@ -1,0 +1,18 @@
+#pragma once
+// The figures of a headless run, written as one JSON object at its end:
+// the game's shared values, what is on the table, what went on and off it,
+// and how long the physics steps took.
+
+#include <string>
+
+namespace zorvex {
+class Runtime;
+}
+
+namespace zorvex::app {
+
+std::string RunStatsJson(const Runtime& runtime);
+// False, with the reason on stderr, when the file cannot be written.
+bool WriteRunStats(const Runtime& runtime, const std::string& path);
+
+}  // namespace zorvex::app
