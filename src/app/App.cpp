@@ -17,6 +17,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "app/Autoplayer.h"
 #include "app/RunStats.h"
+#include "app/TableWatch.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Storage.h"
 #include "game/state/Globals.h"
@@ -101,6 +102,8 @@ int RunHeadless(const Options& options, const std::string& sceneName) {
   if (!runtime.StartScene(sceneName)) return 1;
   std::optional<Autoplayer> player;
   if (options.autoplay) player.emplace(options.seed);
+  std::optional<TableWatch> watch;
+  if (options.statsFile) watch.emplace();
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
@@ -115,11 +118,12 @@ int RunHeadless(const Options& options, const std::string& sceneName) {
   for (uint64_t frame = 0; (!bounded || frame < frames) && !interrupted && !runtime.QuitRequested(); ++frame) {
     if (player) player->BeforeFrame(frameSeconds);
     runtime.RunFrame(frameSeconds);
+    if (watch) watch->AfterFrame(runtime);
   }
   int exitCode = options.screenshot ? TakeScreenshot(options) : 0;
   // The end of the run is the game going to the background: it saves, as on a phone.
   runtime.DeliverApplicationPauseNow(true);
-  if (options.statsFile && !WriteRunStats(runtime, *options.statsFile)) exitCode = 1;
+  if (options.statsFile && !WriteRunStats(runtime, watch ? &*watch : nullptr, *options.statsFile)) exitCode = 1;
   return exitCode;
 }
 

@@ -1,5 +1,7 @@
 #include "app/RunStats.h"
 
+#include "app/TableWatch.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
@@ -38,7 +40,7 @@ double Percentile95(std::vector<float> values) {
 
 }  // namespace
 
-std::string RunStatsJson(const Runtime& runtime) {
+std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch) {
   using game::StaticValue;
   using game::TableStats;
   const Scene* scene = runtime.CurrentScene();
@@ -64,13 +66,14 @@ std::string RunStatsJson(const Runtime& runtime) {
   json << "  \"physicsSteps\": " << runtime.PhysicsStepCount() << ",\n";
   json << "  \"gameSeconds\": " << runtime.Time() << ",\n";
   json << "  \"stepMsMean\": " << Mean(runtime.StepMilliseconds()) << ",\n";
-  json << "  \"stepMsP95\": " << Percentile95(runtime.StepMilliseconds()) << "\n";
-  json << "}\n";
+  json << "  \"stepMsP95\": " << Percentile95(runtime.StepMilliseconds());
+  if (watch) watch->WriteJsonMembers(runtime, json);
+  json << "\n}\n";
   return json.str();
 }
 
-bool WriteRunStats(const Runtime& runtime, const std::string& path) {
-  const std::string text = RunStatsJson(runtime);
+bool WriteRunStats(const Runtime& runtime, const TableWatch* watch, const std::string& path) {
+  const std::string text = RunStatsJson(runtime, watch);
   if (auto error = Storage::WriteAtomically(path, Bytes(text.begin(), text.end()))) {
     std::fprintf(stderr, "zorvex: the stats were not written: %s\n", error->c_str());
     return false;

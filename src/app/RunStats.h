@@ -11,8 +11,11 @@ class Runtime;
 
 namespace zorvex::app {
 
-std::string RunStatsJson(const Runtime& runtime);
+class TableWatch;
+
+// The watch adds its figures when there is one.
+std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch = nullptr);
 // False, with the reason on stderr, when the file cannot be written.
-bool WriteRunStats(const Runtime& runtime, const std::string& path);
+bool WriteRunStats(const Runtime& runtime, const TableWatch* watch, const std::string& path);
 
 }  // namespace zorvex::app

@@ -1,0 +1,106 @@
+#include "app/TableWatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Body.h"
+#include "game/state/Globals.h"
+#include "game/table/TableStats.h"
+#include "scenes/TableLayout.h"
+
+namespace zorvex::app {
+namespace {
+
+using namespace scenes::table;
+
+constexpr float RESTING_SPEED = 0.05f;
+constexpr double LONGEST_FLIGHT_SECONDS = 5.0;
+
+bool OnThePlayfieldOrPlate(Vector3 p) {
+  return std::abs(p.x) <= HALF_WIDTH && p.z > FRONT_EDGE_Z && p.z < BACK_Z && p.y < PLATE_HEIGHT + 0.6f &&
+         p.y > -0.1f;
+}
+
+// Still at the player's end of the table: where a dropped coin starts.
+bool JustDropped(Vector3 p) { return p.z > 23.5f && p.y > 3.5f; }
+
+int64_t PutIn() {
+  using game::TableStats;
+  return TableStats::coinsDropped + TableStats::payoutCoinsFed + TableStats::jackpotCoinsShowered;
+}
+
+}  // namespace
+
+void TableWatch::Baseline() {
+  warm_ = true;
+  creditedAtWarm_ = game::TableStats::coinsCredited;
+  putInAtWarm_ = PutIn();
+}
+
+void TableWatch::AfterFrame(const Runtime& runtime) {
+  const Scene* scene = runtime.CurrentScene();
+  if (!scene) return;
+  const double now = runtime.Time();
+  if (!warm_ && now >= WARM_UP_SECONDS) Baseline();
+
+  const std::vector<Object*> coins = scene->FindWithTag(game::Globals::TAG_COIN);
+  mostCoins_ = std::max(mostCoins_, coins.size());
+  if (game::TableStats::coinsDropped > seenDrops_) {
+    seenDrops_ = game::TableStats::coinsDropped;
+    for (Object* coin : coins) {
+      if (!JustDropped(coin->GetTransform().Position())) continue;
+      if (std::find(seen_.begin(), seen_.end(), coin->Handle()) != seen_.end()) continue;
+      seen_.push_back(coin->Handle());
+      inFlight_.push_back({coin, now});
+    }
+    if (seen_.size() > 64) seen_.erase(seen_.begin(), seen_.end() - 32);
+  }
+  std::erase_if(inFlight_, [&](const Flight& flight) {
+    Object* coin = flight.coin.Get();
+    if (!coin) {
+      ++missed_;  // gone before it ever lay on the table
+      return true;
+    }
+    if (OnThePlayfieldOrPlate(coin->GetTransform().Position())) {
+      ++landed_;
+      return true;
+    }
+    if (now - flight.since > LONGEST_FLIGHT_SECONDS) {
+      ++missed_;  // caught somewhere on the way
+      return true;
+    }
+    return false;
+  });
+}
+
+int TableWatch::CountStuck(const Runtime& runtime) const {
+  // At rest above everything the plate can reach: on a wall, the bar, the
+  // glass, or on the plate's top behind the bar.
+  const Scene* scene = runtime.CurrentScene();
+  if (!scene) return 0;
+  const float barZ = PLATE_FRONT_Z + 3.5f;
+  int stuck = 0;
+  for (Object* coin : scene->FindWithTag(game::Globals::TAG_COIN)) {
+    const Vector3 p = coin->GetTransform().Position();
+    const Body* body = coin->GetComponent<Body>();
+    const bool resting = !body || body->Velocity().Length() < RESTING_SPEED;
+    const bool outOfReach = p.y > 2.0f || (p.y > PLATE_HEIGHT && p.z > barZ + 0.2f);
+    if (resting && outOfReach) ++stuck;
+  }
+  return stuck;
+}
+
+void TableWatch::WriteJsonMembers(const Runtime& runtime, std::ostream& out) const {
+  const int64_t putIn = PutIn() - putInAtWarm_;
+  const int64_t credited = game::TableStats::coinsCredited - creditedAtWarm_;
+  out << ",\n  \"playerCoinsLanded\": " << landed_;
+  out << ",\n  \"playerCoinsMissed\": " << missed_;
+  out << ",\n  \"playerCoinsLandedShare\": " << (landed_ + missed_ > 0 ? double(landed_) / (landed_ + missed_) : 0.0);
+  out << ",\n  \"mostCoinsOnTable\": " << mostCoins_;
+  out << ",\n  \"returnShareAfterWarmUp\": " << (warm_ && putIn > 0 ? double(credited) / putIn : 0.0);
+  out << ",\n  \"coinsStuck\": " << CountStuck(runtime);
+}
+
+}  // namespace zorvex::app

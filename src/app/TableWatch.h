@@ -1,0 +1,46 @@
+#pragma once
+// Watches the pusher table during a headless measuring run (--stats): where
+// the player's coins land, how full the table gets, how much comes back once
+// it has filled, and whether any coin ends up where nothing can move it.
+// It looks at every coin once a frame, which only a measuring run can afford.
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "engine/core/Handle.h"
+
+namespace zorvex {
+class Runtime;
+}
+
+namespace zorvex::app {
+
+class TableWatch {
+ public:
+  static constexpr double WARM_UP_SECONDS = 300.0;  // the table counts as filled after this
+
+  void AfterFrame(const Runtime& runtime);
+  // Appends the figures as JSON members (each line starts with a comma).
+  void WriteJsonMembers(const Runtime& runtime, std::ostream& out) const;
+
+ private:
+  struct Flight {
+    ObjectRef coin;
+    double since;
+  };
+  void Baseline();
+  int CountStuck(const Runtime& runtime) const;
+
+  std::vector<Flight> inFlight_;
+  std::vector<HandleId> seen_;
+  int64_t seenDrops_ = 0;
+  int64_t landed_ = 0;
+  int64_t missed_ = 0;
+  size_t mostCoins_ = 0;
+  bool warm_ = false;
+  int64_t creditedAtWarm_ = 0;
+  int64_t putInAtWarm_ = 0;
+};
+
+}  // namespace zorvex::app

@@ -1,0 +1,141 @@
+// The pusher table as a player meets it: the real scene, real physics.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/Autoplayer.h"
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Body.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/Pointer.h"
+#include "engine/render/Renderer.h"
+#include "game/table/InsertCoin.h"
+#include "game/table/Pusher.h"
+#include "game/table/SideChange.h"
+#include "game/table/TableStats.h"
+#include "scenes/MainGameScene.h"
+#include "scenes/Scenes.h"
+#include "scenes/TableLayout.h"
+#include "support/GameFixture.h"
+
+namespace zorvex::scenes {
+namespace {
+
+class MainGameTest : public testing::GameFixture {
+ protected:
+  MainGameTest() : services(renderer) {
+    game::TableStats::Reset();
+    game::Pusher::ResetForTests();
+    Pointer::Reset();
+    RegisterAll();
+    game::SaveData::LoadFile();  // a first start, as the title would do it
+    game::Globals::LoadAssets();
+    world.runtime.SetFrameServices(&services);
+    world.runtime.StartScene(MAIN_GAME);
+  }
+  ~MainGameTest() override {
+    world.runtime.SetFrameServices(nullptr);
+    Pointer::Reset();
+    game::SideChange::side1 = {};
+    game::SideChange::side2 = {};
+  }
+  Scene& Table() { return *world.runtime.CurrentScene(); }
+  size_t OnTable(const char* tag) { return Table().FindWithTag(tag).size(); }
+
+  // A coin of the table's own template, laid down by hand.
+  Object& PlaceCoin(Vector3 at, Vector3 velocity = {}) {
+    Object& coin = Table().Spawn(*game::Globals::coin, at);
+    coin.GetComponent<Body>()->SetVelocity(velocity);
+    return coin;
+  }
+
+  NullRenderer renderer;
+  PlatformServices services;
+};
+
+TEST_F(MainGameTest, AFirstStartOpensAPiledTableAndGrantsTheCoins) {
+  world.RunFrames(3);
+  EXPECT_EQ(game::StaticValue::coins, 1000);
+  EXPECT_EQ(game::StaticValue::winCoins, 150);
+  EXPECT_GT(OnTable("Coin"), 100u) << "a never-saved table has a starting pile";
+  EXPECT_EQ(static_cast<size_t>(game::TableStats::coinsLaidOut), OnTable("Coin"));
+}
+
+TEST_F(MainGameTest, ACoinPushedOverTheFrontEdgeIsCreditedOnce) {
+  using game::TableStats;
+  world.RunFrames(3);
+  const int32_t coinsBefore = game::StaticValue::coins;
+  const int64_t creditedBefore = TableStats::coinsCredited;
+  // Off to one side of the pile, sliding toward the edge.
+  ObjectRef sliding = PlaceCoin({5.8f, 0.5f, table::FRONT_EDGE_Z + 0.3f}, {0.0f, 0.0f, -4.0f});
+  const int64_t enteredBefore = TableStats::CoinsEntered();  // the hand-placed coin is already on the table
+  const int64_t onTableBefore = static_cast<int64_t>(OnTable("Coin"));
+  const int64_t lostBefore = TableStats::coinsLostSide;
+  world.RunFrames(120);
+  EXPECT_FALSE(sliding) << "it went over the edge and was taken";
+  const int64_t credited = TableStats::coinsCredited - creditedBefore;
+  EXPECT_GE(credited, 1);
+  EXPECT_EQ(game::StaticValue::coins - coinsBefore, credited);
+  // A coin credited twice would show as more credits than coins that left.
+  EXPECT_EQ(TableStats::CoinsEntered() - enteredBefore,
+            credited + (TableStats::coinsLostSide - lostBefore) + (static_cast<int64_t>(OnTable("Coin")) - onTableBefore));
+}
+
+TEST_F(MainGameTest, ACoinOffTheSideIsLostWithoutCredit) {
+  game::StaticValue::side = 0.0f;
+  world.RunFrames(3);
+  const int64_t lost = game::TableStats::coinsLostSide;
+  const int32_t coins = game::StaticValue::coins;
+  // Beside the pile, in the open stretch of the +x edge, sliding out.
+  PlaceCoin({table::HALF_WIDTH - 0.5f, 0.5f, 15.5f}, {6.0f, 0.0f, 0.0f});
+  world.RunFrames(90);
+  EXPECT_EQ(game::TableStats::coinsLostSide - lost, 1);
+  EXPECT_EQ(game::StaticValue::coins, coins);
+}
+
+TEST_F(MainGameTest, HoldingThePlayAreaThrowsCoinsOntoTheTable) {
+  world.RunFrames(3);
+  Pointer::Press({270.0f, 480.0f});
+  world.RunFrames(60);  // about five drops
+  Pointer::Release({270.0f, 480.0f});
+  world.RunFrames(120);
+  EXPECT_GE(game::TableStats::coinsDropped, 4);
+  EXPECT_EQ(game::StaticValue::coins, 1000 - game::TableStats::coinsDropped + game::TableStats::coinsCredited);
+  int landed = 0;
+  for (Object* coin : Table().FindWithTag("Coin")) {
+    Vector3 p = coin->GetTransform().Position();
+    if (std::abs(p.x) < 1.0f && p.z > 12.0f && p.z < 15.5f && p.y < 2.0f) ++landed;
+  }
+  EXPECT_GE(landed, 4) << "the thrown coins drop behind the glass, in front of the plate";
+}
+
+// A long run with a simulated player: nothing is created or lost unseen, and
+// no coin ever ends up under the playfield.
+TEST_F(MainGameTest, EveryCoinIsAccountedForAndNoneFallsThroughTheTable) {
+  app::Autoplayer player(7);
+  int throughTheTable = 0;
+  for (int second = 0; second < 45; ++second) {
+    for (int frame = 0; frame < 60; ++frame) {
+      player.BeforeFrame(1.0 / 60.0);
+      world.RunFrames(1);
+    }
+    for (Object* coin : Table().FindWithTag("Coin")) {
+      Vector3 p = coin->GetTransform().Position();
+      bool overThePlayfield = std::abs(p.x) < table::HALF_WIDTH - 0.2f && p.z > table::FRONT_EDGE_Z + 0.3f &&
+                              p.z < table::BACK_Z - 0.2f;
+      if (overThePlayfield && p.y < -0.2f) ++throughTheTable;
+    }
+  }
+  using game::TableStats;
+  EXPECT_GT(TableStats::coinsDropped, 100);
+  EXPECT_GT(TableStats::coinsCredited, 0);
+  EXPECT_EQ(TableStats::CoinsEntered(),
+            TableStats::coinsCredited + TableStats::coinsLostSide + static_cast<int64_t>(OnTable("Coin")));
+  EXPECT_EQ(throughTheTable, 0);
+  EXPECT_EQ(game::StaticValue::coins, 1000 - TableStats::coinsDropped + TableStats::coinsCredited);
+}
+
+}  // namespace
+}  // namespace zorvex::scenes
