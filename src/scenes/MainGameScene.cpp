@@ -304,7 +304,6 @@ void BuildMainGame(Scene& scene) {
   RegisterTableTemplates();
   PhysicsSettings physics;
   physics.gravity = TABLE_GRAVITY;
-  physics.quietBodiesSleep = false;
   PhysicsWorld::Create(scene, physics);
 
   BuildCameraAndLight(scene);
