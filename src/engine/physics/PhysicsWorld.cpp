@@ -11,6 +11,7 @@ PhysicsSettings PhysicsSettings::Plain() {
   plain.coinContacts = false;
   plain.quietBodiesSleep = false;
   plain.continuousCollision = false;
+  plain.exactBoundsFirst = false;
   plain.expectedContactPairs = btDefaultCollisionConstructionInfo().m_defaultMaxPersistentManifoldPoolSize;
   return plain;
 }

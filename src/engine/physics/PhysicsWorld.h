@@ -47,6 +47,10 @@ struct PhysicsSettings {
   // Body-by-body sleeping: a quiet dynamic body is frozen in place (it still
   // carries what rests on it) until something wakes it. See docs/physics.md.
   bool quietBodiesSleep = true;
+  // Test a pair's exact bounds before its contact test: most pairs in a pile
+  // overlap only in the broadphase's padded bounds, and skipping those early
+  // saves their whole contact test.
+  bool exactBoundsFirst = true;
   // Continuous collision for small fast bodies (a sphere swept along the
   // motion of every convex dynamic body), so thin coins never tunnel.
   bool continuousCollision = true;
@@ -72,6 +76,8 @@ struct PhysicsStats {
   int sleepingBodies = 0;  // of those, resting out of the simulation
   int contactPairs = 0;    // pairs whose bounds overlap (each with a contact manifold)
   int touchingPairs = 0;   // of those, pairs with at least one contact point
+  int fellAsleep = 0;      // bodies our own sleeping froze in the last step
+  int wokeUp = 0;          // frozen bodies woken in the last step (and before it, by game code)
   uint64_t coinContactsAnalytic = 0;  // coin pair tests answered analytically, since creation
   uint64_t coinContactsGeneral = 0;   // coin pair tests handed to the general algorithm
 };

@@ -13,6 +13,25 @@ namespace {
 
 Actor* ActorOf(const btCollisionObject* object) { return static_cast<Actor*>(object->getUserPointer()); }
 
+// The broadphase pairs objects whose padded bounds overlap; a pair whose
+// exact bounds (which already include the contact range) are apart cannot
+// touch, so it skips its contact test, and only drops any contact points it
+// still holds from when it did touch.
+void ExactBoundsFirst(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+  const btBroadphaseProxy& a = *pair.m_pProxy0;
+  const btBroadphaseProxy& b = *pair.m_pProxy1;
+  if (TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    return;
+  }
+  if (!pair.m_algorithm) return;
+  static btManifoldArray manifolds;  // reused: the world is single-threaded
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i)
+    if (manifolds[i]->getNumContacts() > 0) manifolds[i]->clearManifold();
+}
+
 }  // namespace
 
 BulletWorld::BulletWorld(const PhysicsSettings& settings, PhysicsWorld& owner) : settings_(settings), owner_(owner) {
@@ -35,6 +54,7 @@ BulletWorld::BulletWorld(const PhysicsSettings& settings, PhysicsWorld& owner) :
   // Bodies that sleep do not move, and everything we move by hand gets its
   // bounds refreshed there and then; so only the awake need fresh bounds.
   if (settings.quietBodiesSleep) dynamics_->setForceUpdateAllAabbs(false);
+  if (settings.exactBoundsFirst) dispatcher_->setNearCallback(ExactBoundsFirst);
   if (settings.coinContacts) coinAlgorithms_ = std::make_unique<CoinAlgorithms>(*dispatcher_, *configuration_, coinCounters_);
 }
 
@@ -156,6 +176,7 @@ void BulletWorld::Step(float seconds) {
     anyRemoved_ = false;
   }
   stepSeconds_ = seconds;
+  fellAsleep_ = wokeUp_ = 0;
   BuildPending();
   FollowActivity();
   TakeGameInput(seconds);
@@ -407,6 +428,8 @@ PhysicsStats BulletWorld::Stats() const {
   stats.contactPairs = manifolds;
   for (int i = 0; i < manifolds; ++i)
     if (dispatcher_->getManifoldByIndexInternal(i)->getNumContacts() > 0) ++stats.touchingPairs;
+  stats.fellAsleep = fellAsleep_;
+  stats.wokeUp = wokeUp_;
   stats.coinContactsAnalytic = coinCounters_.analytic;
   stats.coinContactsGeneral = coinCounters_.general;
   return stats;

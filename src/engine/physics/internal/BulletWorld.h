@@ -83,9 +83,12 @@ struct Actor {
   btVector3 inertia{0, 0, 0};
   float boundingRadius = 0.0f;   // around the origin, for quick proximity tests
 
-  // Our own sleeping (see BulletWorldSleep.cpp).
+  // Our own sleeping (see BulletWorldSleep.cpp): how long the body has kept
+  // within a small distance and turn of where it was when it last moved.
   bool frozen = false;
   int quietSteps = 0;
+  btVector3 quietFrom{0, 0, 0};
+  btQuaternion quietTurn = btQuaternion::getIdentity();
   bool nearMovingKinematic = false;
   bool wakeRequested = false;
   // Kinematic bodies: moved in the current step.
@@ -151,7 +154,7 @@ class BulletWorld {
   void Wake(Actor& actor);
   void WakeWithWhatRestsOnIt(Actor& actor);
   void WakeNear(const btVector3& low, const btVector3& high);
-  bool CanSleep(const Actor& actor) const;
+  bool StillQuiet(Actor& actor) const;
   void NoteContactForSleep(Actor& first, Actor& second, const btPersistentManifold& manifold, btScalar deepest);
 
   PhysicsSettings settings_;
@@ -167,6 +170,8 @@ class BulletWorld {
   std::vector<std::unique_ptr<Actor>> actors_;  // creation order
   uint64_t nextOrder_ = 1;
   float stepSeconds_ = 0.02f;
+  int fellAsleep_ = 0;  // counted since the start of the last step
+  int wokeUp_ = 0;
   bool anyRemoved_ = false;
 
   // Trigger overlaps: the (trigger, body) pairs overlapping after the last

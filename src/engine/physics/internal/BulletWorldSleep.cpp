@@ -10,8 +10,7 @@
 // It wakes, before it could look wrong, when
 //  - a moving kinematic body comes near (checked before each step over the
 //    ground the kinematic body covers in that step);
-//  - an awake body runs into it, or presses into it deeper than resting
-//    contacts do;
+//  - an awake body runs into it, or presses deep into it;
 //  - game code pushes it, moves it, or moves scenery near it.
 // Waking spreads upward: whatever rests on a waking body wakes with it, so
 // nothing is left standing on air. Taking a body or scenery out of the world
@@ -31,11 +30,15 @@ namespace {
 
 // An awake body moving toward a frozen one faster than this wakes it.
 constexpr btScalar WAKE_APPROACH_SPEED = btScalar(0.15);
-// A contact with a frozen body deeper than this (resting contacts stay well
-// above it) means it is being squeezed, and wakes it.
-constexpr btScalar WAKE_DEPTH = btScalar(0.01);
+// A contact with a frozen body deeper than this (half a coin's thickness)
+// means it is being squeezed, and wakes it. Resting contacts at the bottom of
+// a deep pile press in a few hundredths, so the line sits well below that.
+constexpr btScalar WAKE_DEPTH = btScalar(0.07);
 // How far around a moving kinematic body, or a body that wakes, we look.
 constexpr btScalar WAKE_REACH = btScalar(0.05);
+// A body whose speed passes this many times the sleep threshold is moving,
+// not trembling.
+constexpr btScalar JITTER_FACTOR = 4;
 // A body rests on another if its centre is at least this much higher.
 constexpr btScalar ABOVE = btScalar(0.005);
 
@@ -61,13 +64,28 @@ struct RestingInBox : btBroadphaseAabbCallback {
 
 }  // namespace
 
-bool BulletWorld::CanSleep(const Actor& actor) const {
-  if (actor.nearMovingKinematic) return false;
+// Whether the body has stayed put since its quiet window began; if it has
+// not, a new window begins where it is now.
+bool BulletWorld::StillQuiet(Actor& actor) const {
   const btRigidBody& rigid = *actor.rigid;
+  const btTransform& pose = rigid.getWorldTransform();
   const btScalar linear = settings_.sleepLinearSpeed;
   const btScalar angular = settings_.sleepAngularSpeed;
-  return rigid.getLinearVelocity().length2() < linear * linear &&
-         rigid.getAngularVelocity().length2() < angular * angular;
+  const btScalar window = settings_.sleepDelaySeconds;
+  // Quiet means staying put on average: a body in a deep pile trembles a
+  // little from step to step without going anywhere, and must still sleep.
+  // A body that is plainly moving, or being moved, starts over.
+  const bool moving = actor.nearMovingKinematic ||
+                      rigid.getLinearVelocity().length2() > JITTER_FACTOR * JITTER_FACTOR * linear * linear ||
+                      rigid.getAngularVelocity().length2() > JITTER_FACTOR * JITTER_FACTOR * angular * angular;
+  const bool strayed = (pose.getOrigin() - actor.quietFrom).length2() > (linear * window) * (linear * window) ||
+                       pose.getRotation().angleShortestPath(actor.quietTurn) > angular * window;
+  if (moving || strayed) {
+    actor.quietFrom = pose.getOrigin();  // a new window starts here
+    actor.quietTurn = pose.getRotation();
+    return false;
+  }
+  return true;
 }
 
 void BulletWorld::NoteContactForSleep(Actor& first, Actor& second, const btPersistentManifold& manifold,
@@ -108,7 +126,7 @@ void BulletWorld::UpdateSleep(float seconds) {
     if (actor.frozen) {
       if (actor.wakeRequested) wakeScratch_.push_back(&actor);
     } else {
-      actor.quietSteps = CanSleep(actor) ? actor.quietSteps + 1 : 0;
+      actor.quietSteps = StillQuiet(actor) ? actor.quietSteps + 1 : 0;
       if (actor.quietSteps >= needed) Freeze(actor);
     }
     actor.wakeRequested = false;
@@ -149,6 +167,7 @@ void BulletWorld::Freeze(Actor& actor) {
   rigid.forceActivationState(ISLAND_SLEEPING);
   actor.frozen = true;
   actor.quietSteps = 0;
+  ++fellAsleep_;
 }
 
 void BulletWorld::Wake(Actor& actor) {
@@ -159,6 +178,7 @@ void BulletWorld::Wake(Actor& actor) {
     rigid.updateInertiaTensor();
     rigid.setGravity(dynamics_->getGravity());
     actor.frozen = false;
+    ++wokeUp_;
   }
   actor.quietSteps = 0;
   rigid.forceActivationState(ACTIVE_TAG);

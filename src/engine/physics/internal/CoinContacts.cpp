@@ -16,6 +16,7 @@ namespace {
 const btScalar DEGREE = SIMD_PI / 180;
 const btScalar FACE_COS_LIMIT = std::cos(FACE_TILT_LIMIT_DEGREES * DEGREE);
 const btScalar RIM_SIN_LIMIT = std::sin(RIM_TILT_LIMIT_DEGREES * DEGREE);
+const btScalar NO_TILT_SIN = std::sin(NO_TILT_DEGREES * DEGREE);
 constexpr btScalar TINY = btScalar(1e-5);
 
 btScalar SquareRootOrZero(btScalar value) { return value > 0 ? std::sqrt(value) : 0; }
@@ -26,11 +27,13 @@ btScalar Reach(const CoinGeometry& coin, const btVector3& direction) {
   return coin.halfHeight * std::fabs(along) + coin.radius * SquareRootOrZero(1 - along * along);
 }
 
-// A unit vector across n; the same n always gives the same vector.
-btVector3 AnyAcross(const btVector3& n) {
-  btVector3 across, other;
-  btPlaneSpace1(n, across, other);
-  return across.normalized();
+// The part of v across the unit vector n, made unit; or none when v lies
+// (nearly) along n.
+bool Across(const btVector3& v, const btVector3& n, btScalar least, btVector3& out) {
+  const btVector3 across = v - n * v.dot(n);
+  if (across.length2() <= least * least) return false;
+  out = across.normalized();
+  return true;
 }
 
 // A point in the reference face's plane: x along the line of centres, y across.
@@ -79,15 +82,18 @@ void FaceContacts(const CoinGeometry& reference, const CoinGeometry& incident, b
   const btScalar ri = incident.radius;
   if (apart >= rr + ri) return;  // side by side with a gap: no face contact
 
+  // Points go along the line of centres; for coins centred on each other,
+  // along the tilt (where the incident coin is lowest), or else along a
+  // direction fixed to the reference coin.
   btVector3 u;
-  if (apart > btScalar(1e-4)) {
+  btVector3 tilt;
+  const bool tilted = Across(incidentAxis, n, NO_TILT_SIN, tilt);
+  if (apart > btScalar(1e-4))
     u = offset / apart;
-  } else {
-    // Coins centred on each other: put points along the tilt, where the
-    // incident coin is lowest.
-    const btVector3 tilt = incidentAxis - n * incidentAxis.dot(n);
-    u = tilt.length2() > btScalar(1e-8) ? tilt.normalized() : AnyAcross(n);
-  }
+  else if (tilted)
+    u = tilt;
+  else
+    u = reference.sideways;  // across its own axis, which is n
   const btVector3 v = n.cross(u);
 
   Planar corners[4];
@@ -115,14 +121,7 @@ void FaceContacts(const CoinGeometry& reference, const CoinGeometry& incident, b
   // A tilted incident face is lowest at the patch's far side in the
   // direction of its tilt: that point goes in too, so the deepest contact is
   // never missed.
-  Planar lowest{0, 0};
-  bool tilted = false;
-  const btVector3 tilt = incidentAxis - n * incidentAxis.dot(n);
-  if (tilt.length2() > btScalar(1e-8)) {
-    const btVector3 w = tilt.normalized();
-    lowest = FarthestInPatch(apart, rr, ri, w.dot(u), w.dot(v), corners);
-    tilted = true;
-  }
+  const Planar lowest = tilted ? FarthestInPatch(apart, rr, ri, tilt.dot(u), tilt.dot(v), corners) : Planar{0, 0};
 
   const btScalar facing = n.dot(incidentAxis);  // close to 1: the caller checked the tilt
   auto add = [&](const Planar& corner) {
@@ -166,7 +165,8 @@ bool IsCoinShape(const btCollisionShape& shape) {
 
 CoinGeometry CoinFrom(const btCylinderShape& shape, const btTransform& placement) {
   const btVector3 half = shape.getHalfExtentsWithMargin();
-  return {placement.getOrigin(), placement.getBasis().getColumn(1), half.x(), half.y()};
+  const btMatrix3x3& basis = placement.getBasis();
+  return {placement.getOrigin(), basis.getColumn(1), half.x(), half.y(), basis.getColumn(0)};
 }
 
 CoinCase CoinCoinContacts(const CoinGeometry& a, const CoinGeometry& b, btScalar margin, ContactSet& out) {
@@ -204,14 +204,14 @@ CoinCase CoinCoinContacts(const CoinGeometry& a, const CoinGeometry& b, btScalar
   return CoinCase::CONTACTS;
 }
 
-CoinCase CoinBoxContacts(const CoinGeometry& coin, const btVector3& coinSideways, const btTransform& box,
-                         const btVector3& halfExtents, btScalar margin, ContactSet& out) {
+CoinCase CoinBoxContacts(const CoinGeometry& coin, const btTransform& box, const btVector3& halfExtents,
+                         btScalar margin, ContactSet& out) {
   // Work in the box's frame (a vector times a basis is the basis' transpose
   // times the vector).
   const btMatrix3x3& basis = box.getBasis();
   const btVector3 p = (coin.center - box.getOrigin()) * basis;
   const btVector3 axis = coin.axis * basis;
-  const CoinGeometry local{p, axis, coin.radius, coin.halfHeight};
+  const CoinGeometry local{p, axis, coin.radius, coin.halfHeight, coin.sideways * basis};
 
   int face = 0;
   btScalar faceOverlap = SIMD_INFINITY;
@@ -248,8 +248,8 @@ CoinCase CoinBoxContacts(const CoinGeometry& coin, const btVector3& coinSideways
     // first at its low side when it tilts.
     const btVector3 faceCenter = p - axis * (coin.halfHeight * (axis.dot(f) > 0 ? 1 : -1));
     if (!insideFace(faceCenter, coin.radius)) return CoinCase::GENERAL;
-    const btVector3 down = -f - axis * (-f).dot(axis);
-    const btVector3 u = down.length2() > btScalar(1e-8) ? down.normalized() : (coinSideways * basis).normalized();
+    btVector3 u;
+    if (!Across(-f, axis, NO_TILT_SIN, u)) u = local.sideways;
     const btVector3 v = axis.cross(u).normalized();
     points[count++] = faceCenter + u * coin.radius;
     points[count++] = faceCenter - u * coin.radius;
@@ -301,29 +301,34 @@ class CoinPairAlgorithm : public btCollisionAlgorithm {
 
   void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                         const btDispatcherInfo& info, btManifoldResult* result) override {
-    if (!manifold_) {
-      manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
-      ownManifold_ = true;
+    if (margin_ < 0) {
+      // The same contact range the library gives the pair's manifold.
+      margin_ = std::min(body0->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold),
+                         body1->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold));
     }
-    result->setPersistentManifold(manifold_);
-
     ContactSet contacts;
-    const CoinCase answer = Answer(*body0, *body1, manifold_->getContactBreakingThreshold(), contacts);
+    const CoinCase answer = Answer(*body0, *body1, margin_, contacts);
     if (answer == CoinCase::GENERAL) {
       ++counters_.general;
+      UseManifold(*body0, *body1, *result);
       General(body0, body1).processCollision(body0, body1, info, result);
-    } else {
-      ++counters_.analytic;
-      const bool boxFirst = pairing_ == Pairing::BOX_COIN;
-      for (int i = 0; i < contacts.count; ++i) {
-        const ContactPoint& c = contacts.points[i];
-        if (boxFirst)  // our contacts are coin first; turn them around
-          result->addContactPoint(-c.normalOnB, c.pointOnB + c.normalOnB * c.distance, c.distance);
-        else
-          result->addContactPoint(c.normalOnB, c.pointOnB, c.distance);
-      }
+      Finish(*result);
+      return;
     }
-    if (ownManifold_) result->refreshContactPoints();
+    ++counters_.analytic;
+    // Most pairs in a pile are apart: they need no manifold at all, which
+    // spares the solver and the memory traffic of one per pair.
+    if (contacts.count == 0 && !holdsPoints_) return;
+    UseManifold(*body0, *body1, *result);
+    const bool boxFirst = pairing_ == Pairing::BOX_COIN;
+    for (int i = 0; i < contacts.count; ++i) {
+      const ContactPoint& c = contacts.points[i];
+      if (boxFirst)  // our contacts are coin first; turn them around
+        result->addContactPoint(-c.normalOnB, c.pointOnB + c.normalOnB * c.distance, c.distance);
+      else
+        result->addContactPoint(c.normalOnB, c.pointOnB, c.distance);
+    }
+    Finish(*result);
   }
 
   btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
@@ -349,8 +354,27 @@ class CoinPairAlgorithm : public btCollisionAlgorithm {
       return CoinCoinContacts(coin, CoinFrom(otherShape, other.getWorldTransform()), margin, contacts);
     }
     const auto& box = static_cast<const btBoxShape&>(*other.getCollisionShape());
-    return CoinBoxContacts(coin, coinSide.getWorldTransform().getBasis().getColumn(0), other.getWorldTransform(),
-                           box.getHalfExtentsWithMargin(), margin, contacts);
+    return CoinBoxContacts(coin, other.getWorldTransform(), box.getHalfExtentsWithMargin(), margin, contacts);
+  }
+
+  void UseManifold(const btCollisionObjectWrapper& body0, const btCollisionObjectWrapper& body1,
+                   btManifoldResult& result) {
+    if (!manifold_) {
+      manifold_ = m_dispatcher->getNewManifold(body0.getCollisionObject(), body1.getCollisionObject());
+      ownManifold_ = true;
+    }
+    result.setPersistentManifold(manifold_);
+  }
+
+  // Drops points that have drifted apart; a manifold shared with a compound
+  // is the compound's to refresh.
+  void Finish(btManifoldResult& result) {
+    if (!ownManifold_) {
+      holdsPoints_ = true;  // not ours to know: always look again
+      return;
+    }
+    result.refreshContactPoints();
+    holdsPoints_ = manifold_->getNumContacts() > 0;
   }
 
   // The library's own algorithm for this pair, made on first need; it writes
@@ -367,6 +391,8 @@ class CoinPairAlgorithm : public btCollisionAlgorithm {
 
   btPersistentManifold* manifold_;
   bool ownManifold_ = false;
+  bool holdsPoints_ = false;
+  btScalar margin_ = -1;  // contact range, found on the first test
   Pairing pairing_;
   btCollisionAlgorithmCreateFunc& generalFactory_;
   btCollisionAlgorithm* general_ = nullptr;

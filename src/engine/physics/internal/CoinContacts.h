@@ -25,12 +25,15 @@
 
 namespace zorvex::physics_detail {
 
-// A coin in world space: centre, unit axis (its local y), radius, half thickness.
+// A coin in world space: centre, unit axis (its local y), radius, half
+// thickness, and a unit vector across the axis fixed to the coin (its local
+// x), so that contact points of coins lying still stay put on them.
 struct CoinGeometry {
   btVector3 center;
   btVector3 axis;
   btScalar radius;
   btScalar halfHeight;
+  btVector3 sideways;
 };
 
 struct ContactPoint {
@@ -54,6 +57,9 @@ enum class CoinCase {
   GENERAL,    // not a case handled here: use the general algorithm
 };
 
+// A tilt below this counts as none: the low side of a coin lying flat is
+// noise, and contact points must not follow it around.
+inline constexpr btScalar NO_TILT_DEGREES = btScalar(0.5);
 // Faces count as parallel within this angle (coin on coin, coin on a box face).
 inline constexpr btScalar FACE_TILT_LIMIT_DEGREES = 10;
 // Rims count as parallel (side by side) within this smaller angle: the rim
@@ -68,10 +74,8 @@ CoinGeometry CoinFrom(const btCylinderShape& shape, const btTransform& placement
 // (speculative) contact.
 CoinCase CoinCoinContacts(const CoinGeometry& a, const CoinGeometry& b, btScalar margin, ContactSet& out);
 // Contacts of coin A against box B (half extents in the box's frame).
-// coinSideways: a unit vector across the coin's axis, fixed to the coin, so
-// that the points of a coin lying flat stay put on the coin from step to step.
-CoinCase CoinBoxContacts(const CoinGeometry& coin, const btVector3& coinSideways, const btTransform& box,
-                         const btVector3& halfExtents, btScalar margin, ContactSet& out);
+CoinCase CoinBoxContacts(const CoinGeometry& coin, const btTransform& box, const btVector3& halfExtents,
+                         btScalar margin, ContactSet& out);
 
 // How often the fast path answered, and how often it handed a pair on.
 struct CoinCounters {

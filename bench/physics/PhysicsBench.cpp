@@ -1,0 +1,343 @@
+// zorvex-bench-physics: the cost of a pushed coin pile, with the library's
+// stock settings against the game's, on the same reference table.
+//
+// The table: a floor open at the front edge (z = 0), side walls and a back
+// wall, and a kinematic plate at the back that moves along z by +-0.5 on a
+// sine. The coins are laid in layers over the floor, left to settle with the
+// plate still, then pushed while new coins drop in from above at a steady
+// rate; coins that go over the front edge are taken away. Only the pushed
+// part is timed (wall time of whole physics steps, game loop included).
+//
+// The report ends with one line per coin count,
+//   coins=N naive_ms=X fast_ms=Y speedup=Z
+// then the quality of the game's settings: coins that went through a surface
+// (floor, walls, plate, and thrown coins through the floor, a thin wall or a
+// lying coin), the largest speed in the pile five seconds after the plate
+// stops, and whether a tower of eight coins stands.
+//
+// Usage: zorvex-bench-physics [--counts 500,1000,2000] [--push-seconds 5]
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Colliders.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Random.h"
+
+namespace zorvex {
+namespace {
+
+constexpr float COIN_RADIUS = 0.45f;
+constexpr float COIN_THICKNESS = 0.14f;
+constexpr float HALF_WIDTH = 6.3f;   // floor from x = -6.3 to 6.3
+constexpr float DEPTH = 16.0f;       // floor from z = 0 (the open front edge) back to z = 16
+constexpr float WALL = 0.2f;
+// The plate reaches back through the back wall, so no coin can get behind it.
+constexpr float PLATE_DEPTH = 6.0f;
+constexpr float PLATE_HEIGHT = 0.8f;
+constexpr float PLATE_REST_Z = 15.0f;  // plate centre; its front face swings about z = 12
+constexpr float PLATE_SWING = 0.5f;
+constexpr float PLATE_PERIOD = 2.0f;   // seconds
+constexpr float FEED_INTERVAL = 0.25f; // seconds between fed coins
+constexpr float SETTLE_SECONDS = 3.0f;
+constexpr float STOP_SECONDS = 5.0f;
+
+struct Table {
+  Runtime runtime;
+  Scene* scene = nullptr;
+  Object* plate = nullptr;
+  std::vector<Object*> coins;  // on the table, in creation order
+  std::set<const Object*> through;
+  int fed = 0;
+  int wentOver = 0;
+  float time = 0.0f;
+  bool plateMoving = false;
+};
+
+Object& AddBox(Scene& scene, const char* name, Vector3 center, Vector3 size) {
+  Object& box = scene.CreateObject(name);
+  box.GetTransform().SetPosition(center);
+  box.AddComponent<BoxCollider>(size);
+  return box;
+}
+
+Object& AddCoin(Table& table, Vector3 at, Vector3 euler) {
+  Object& coin = table.scene->CreateObject("Coin");
+  coin.SetTag("Coin");
+  coin.GetTransform().SetPosition(at);
+  coin.GetTransform().SetEulerAngles(euler);
+  coin.AddComponent<Body>(1.0f);
+  coin.AddComponent<CylinderCollider>(COIN_RADIUS, COIN_THICKNESS).SetFriction(0.4f);
+  table.coins.push_back(&coin);
+  return coin;
+}
+
+float PlateZ(const Table& table) {
+  return PLATE_REST_Z + PLATE_SWING * std::sin(2.0f * PI * table.time / PLATE_PERIOD);
+}
+
+void BuildTable(Table& table, const PhysicsSettings& settings, int coins) {
+  table.scene = &table.runtime.StartEmptyScene("PhysicsBench");
+  Scene& scene = *table.scene;
+  PhysicsWorld::Create(scene, settings);
+  AddBox(scene, "Floor", {0, -0.5f, DEPTH / 2}, {2 * HALF_WIDTH, 1, DEPTH});
+  AddBox(scene, "LeftWall", {-HALF_WIDTH - WALL / 2, 2, DEPTH / 2}, {WALL, 4, DEPTH});
+  AddBox(scene, "RightWall", {HALF_WIDTH + WALL / 2, 2, DEPTH / 2}, {WALL, 4, DEPTH});
+  AddBox(scene, "BackWall", {0, 2, DEPTH + WALL / 2}, {2 * HALF_WIDTH + 2 * WALL, 4, WALL});
+  Object& plate = scene.CreateObject("Plate");
+  plate.GetTransform().SetPosition({0, PLATE_HEIGHT / 2 + 0.005f, PLATE_REST_Z});
+  plate.AddComponent<Body>().SetKinematic(true);
+  plate.AddComponent<BoxCollider>(Vector3{2 * HALF_WIDTH - 0.1f, PLATE_HEIGHT, PLATE_DEPTH});
+  table.plate = &plate;
+
+  // Layers of coins on a grid over the floor in front of the plate, each a
+  // little off the grid and a little tilted, so the pile is not a lattice.
+  Random::Seed(20241223);
+  const float spacing = 2 * COIN_RADIUS + 0.06f;
+  const int across = static_cast<int>((2 * HALF_WIDTH - 0.2f) / spacing);
+  const int along = static_cast<int>((PLATE_REST_Z - PLATE_DEPTH / 2 - PLATE_SWING - 1.0f) / spacing);
+  for (int i = 0; i < coins; ++i) {
+    const int layer = i / (across * along);
+    const int cell = i % (across * along);
+    const float x = -HALF_WIDTH + 0.1f + spacing * (0.5f + static_cast<float>(cell % across)) + Random::Range(-0.02f, 0.02f);
+    const float z = 0.6f + spacing * (0.5f + static_cast<float>(cell / across)) + Random::Range(-0.02f, 0.02f);
+    const float y = COIN_THICKNESS / 2 + 0.01f + static_cast<float>(layer) * (COIN_THICKNESS + 0.05f);
+    AddCoin(table, {x, y, z}, {Random::Range(-3.0f, 3.0f), Random::Range(0.0f, 360.0f), Random::Range(-3.0f, 3.0f)});
+  }
+}
+
+// Marks coins found where no coin can be without going through something.
+void CheckSurfaces(Table& table) {
+  const float plateZ = table.plate->GetTransform().Position().z;
+  for (const Object* coin : table.coins) {
+    const Vector3 p = coin->GetTransform().Position();
+    const bool overFloor = std::fabs(p.x) < HALF_WIDTH && p.z > 0.0f && p.z < DEPTH;
+    const bool inFloor = overFloor && p.y < -0.01f;
+    const bool pastWall = std::fabs(p.x) > HALF_WIDTH + WALL || p.z > DEPTH + WALL;
+    const bool inPlate = std::fabs(p.x) < HALF_WIDTH - 0.1f && p.y < PLATE_HEIGHT - 0.05f && p.y > 0.05f &&
+                         std::fabs(p.z - plateZ) < PLATE_DEPTH / 2 - 0.1f;
+    if (inFloor || pastWall || inPlate) table.through.insert(coin);
+  }
+}
+
+// Takes away the coins that went over the front edge.
+void CollectFallen(Table& table) {
+  std::erase_if(table.coins, [&](Object* coin) {
+    if (coin->GetTransform().Position().y > -2.0f) return false;
+    if (!table.through.count(coin)) ++table.wentOver;
+    table.through.erase(coin);
+    table.scene->Remove(*coin);
+    return true;
+  });
+}
+
+void RunStep(Table& table, bool feed) {
+  const float step = table.runtime.PhysicsStepSeconds();
+  const float before = table.time;
+  table.time += step;
+  if (table.plateMoving) table.plate->GetComponent<Body>()->MovePosition({0, PLATE_HEIGHT / 2 + 0.005f, PlateZ(table)});
+  if (feed && std::floor(table.time / FEED_INTERVAL) > std::floor(before / FEED_INTERVAL)) {
+    Object& coin = AddCoin(table, {Random::Range(-5.0f, 5.0f), 4.0f, Random::Range(3.0f, 10.0f)},
+                           {Random::Range(0.0f, 360.0f), Random::Range(0.0f, 360.0f), 0});
+    coin.GetComponent<Body>()->SetVelocity({0, -5.0f, 0});
+    ++table.fed;
+  }
+  table.runtime.RunFrame(step);
+  CheckSurfaces(table);
+  CollectFallen(table);
+}
+
+struct Run {
+  double meanMs = 0;
+  int through = 0;
+  float restingSpeed = 0;
+  int sleeping = 0;
+  int bodies = 0;
+  uint64_t analytic = 0;
+  uint64_t general = 0;
+};
+
+Run Measure(const PhysicsSettings& settings, int coins, float pushSeconds, bool rest) {
+  Table table;
+  BuildTable(table, settings, coins);
+  const float step = table.runtime.PhysicsStepSeconds();
+  for (int i = 0; i < static_cast<int>(SETTLE_SECONDS / step); ++i) RunStep(table, false);
+
+  table.plateMoving = true;
+  const int steps = static_cast<int>(pushSeconds / step);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < steps; ++i) RunStep(table, true);
+  const auto end = std::chrono::steady_clock::now();
+
+  Run run;
+  run.meanMs = std::chrono::duration<double, std::milli>(end - start).count() / steps;
+  const PhysicsStats stats = PhysicsWorld::Of(*table.scene).Stats();
+  run.sleeping = stats.sleepingBodies;
+  run.bodies = stats.bodies;
+  run.analytic = stats.coinContactsAnalytic;
+  run.general = stats.coinContactsGeneral;
+  if (rest) {
+    // The plate stops where it is; after five seconds nothing should move.
+    table.plateMoving = false;
+    for (int i = 0; i < static_cast<int>(STOP_SECONDS / step); ++i) RunStep(table, false);
+    for (Object* coin : table.coins)
+      run.restingSpeed = std::max(run.restingSpeed, coin->GetComponent<Body>()->Velocity().Length());
+  }
+  run.through = static_cast<int>(table.through.size());
+  return run;
+}
+
+// Forty coins thrown at 25 units per second: down at the floor, down onto
+// coins lying on it, and sideways at a thin wall. Counts those whose centre
+// gets to the far side: under the floor's surface, under the middle of the
+// coin they were thrown at, or past the wall's near face.
+int ThrownThrough(const PhysicsSettings& settings) {
+  int through = 0;
+  for (int kind = 0; kind < 3; ++kind) {
+    Runtime runtime;
+    Scene& scene = runtime.StartEmptyScene("Throws");
+    PhysicsWorld::Create(scene, settings);
+    AddBox(scene, "Floor", {0, -0.05f, 0}, {20, 0.1f, 20});
+    if (kind == 2) AddBox(scene, "ThinWall", {3.025f, 1.5f, 0}, {0.05f, 3, 20});
+    Random::Seed(7 + kind);
+    std::vector<Object*> thrown;
+    std::vector<Object*> targets;
+    const int count = kind == 2 ? 14 : 13;
+    for (int i = 0; i < count; ++i) {
+      const float z = -7.0f + static_cast<float>(i) * 1.1f;
+      if (kind == 1) {
+        Object& lying = scene.CreateObject("Lying");
+        lying.GetTransform().SetPosition({0, COIN_THICKNESS / 2, z});
+        lying.AddComponent<Body>();
+        lying.AddComponent<CylinderCollider>(COIN_RADIUS, COIN_THICKNESS);
+        targets.push_back(&lying);
+      }
+      Object& coin = scene.CreateObject("Thrown");
+      const Vector3 tilt{Random::Range(0.0f, 90.0f), Random::Range(0.0f, 360.0f), Random::Range(0.0f, 90.0f)};
+      coin.GetTransform().SetPosition(kind == 2 ? Vector3{0, 1.0f, z} : Vector3{Random::Range(-0.1f, 0.1f), 2.0f, z});
+      coin.GetTransform().SetEulerAngles(tilt);
+      coin.AddComponent<Body>().SetVelocity(kind == 2 ? Vector3{25, 0, 0} : Vector3{0, -25, 0});
+      coin.AddComponent<CylinderCollider>(COIN_RADIUS, COIN_THICKNESS);
+      thrown.push_back(&coin);
+    }
+    std::set<const Object*> passed;
+    for (int step = 0; step < 60; ++step) {
+      runtime.RunFrame(runtime.PhysicsStepSeconds());
+      for (size_t i = 0; i < thrown.size(); ++i) {
+        const Vector3 p = thrown[i]->GetTransform().Position();
+        bool beyond = false;
+        if (kind == 0) beyond = p.y < 0.0f;
+        if (kind == 2) beyond = p.x > 3.0f;
+        if (kind == 1) {
+          const Vector3 target = targets[i]->GetTransform().Position();
+          const float dx = p.x - target.x, dz = p.z - target.z;
+          beyond = p.y < target.y && dx * dx + dz * dz < COIN_RADIUS * COIN_RADIUS;
+        }
+        if (beyond) passed.insert(thrown[i]);
+      }
+    }
+    through += static_cast<int>(passed.size());
+  }
+  return through;
+}
+
+// Eight coins stacked straight up, left alone for five seconds. It stands if
+// every coin is still at its height and on the one below it.
+bool TowerStands(const PhysicsSettings& settings, float* topLean) {
+  Runtime runtime;
+  Scene& scene = runtime.StartEmptyScene("Tower");
+  PhysicsWorld::Create(scene, settings);
+  AddBox(scene, "Floor", {0, -0.5f, 0}, {10, 1, 10});
+  std::vector<Object*> tower;
+  for (int i = 0; i < 8; ++i) {
+    Object& coin = scene.CreateObject("Level");
+    coin.GetTransform().SetPosition({0, COIN_THICKNESS / 2 + static_cast<float>(i) * (COIN_THICKNESS + 0.001f), 0});
+    coin.AddComponent<Body>();
+    coin.AddComponent<CylinderCollider>(COIN_RADIUS, COIN_THICKNESS).SetFriction(0.4f);
+    tower.push_back(&coin);
+  }
+  for (int step = 0; step < static_cast<int>(5.0f / runtime.PhysicsStepSeconds()); ++step)
+    runtime.RunFrame(runtime.PhysicsStepSeconds());
+  bool standing = true;
+  Vector3 below{0, -COIN_THICKNESS / 2, 0};
+  for (int i = 0; i < 8; ++i) {
+    const Vector3 p = tower[i]->GetTransform().Position();
+    const float shift = std::sqrt((p.x - below.x) * (p.x - below.x) + (p.z - below.z) * (p.z - below.z));
+    const float expectedY = COIN_THICKNESS / 2 + static_cast<float>(i) * COIN_THICKNESS;
+    if (std::fabs(p.y - expectedY) > 0.03f || (i > 0 && shift > COIN_RADIUS / 2)) standing = false;
+    below = p;
+  }
+  const Vector3 top = tower.back()->GetTransform().Position();
+  *topLean = std::sqrt(top.x * top.x + top.z * top.z);
+  return standing;
+}
+
+std::vector<int> ParseCounts(const std::string& text) {
+  std::vector<int> counts;
+  std::stringstream in(text);
+  std::string item;
+  while (std::getline(in, item, ','))
+    if (int n = std::atoi(item.c_str()); n > 0) counts.push_back(n);
+  return counts;
+}
+
+}  // namespace
+}  // namespace zorvex
+
+int main(int argc, char** argv) {
+  using namespace zorvex;
+  std::vector<int> counts{500, 1000, 2000};
+  float pushSeconds = 5.0f;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string flag = argv[i];
+    if (flag == "--counts") counts = ParseCounts(argv[i + 1]);
+    if (flag == "--push-seconds") pushSeconds = std::max(0.1f, static_cast<float>(std::atof(argv[i + 1])));
+  }
+
+  const PhysicsSettings naive = PhysicsSettings::Plain();
+  const PhysicsSettings game;
+  std::vector<std::string> summary;
+  int through = 0;
+  std::string resting;
+  for (int count : counts) {
+    const Run plain = Measure(naive, count, pushSeconds, false);
+    const Run fast = Measure(game, count, pushSeconds, true);
+    std::printf("coins=%d  naive: %.2f ms/step  game: %.2f ms/step, %d of %d bodies asleep at the end, "
+                "coin contacts %.0f%% analytic\n",
+                count, plain.meanMs, fast.meanMs, fast.sleeping, fast.bodies,
+                100.0 * static_cast<double>(fast.analytic) /
+                    static_cast<double>(std::max<uint64_t>(1, fast.analytic + fast.general)));
+    std::fflush(stdout);
+    char line[160];
+    std::snprintf(line, sizeof line, "coins=%d naive_ms=%.2f fast_ms=%.2f speedup=%.2f", count, plain.meanMs,
+                  fast.meanMs, plain.meanMs / fast.meanMs);
+    summary.push_back(line);
+    through += fast.through;
+    char rest[96];
+    std::snprintf(rest, sizeof rest, "%s%d:%.4f", resting.empty() ? "" : " ", count, fast.restingSpeed);
+    resting += rest;
+  }
+  const int thrownGame = ThrownThrough(game);
+  const int thrownNaive = ThrownThrough(naive);
+  float leanGame = 0, leanNaive = 0;
+  const bool towerGame = TowerStands(game, &leanGame);
+  const bool towerNaive = TowerStands(naive, &leanNaive);
+
+  for (const std::string& line : summary) std::printf("%s\n", line.c_str());
+  std::printf("through_surface=%d (pushed piles and thrown coins, game settings)\n", through + thrownGame);
+  std::printf("thrown_through=%d of 40 (game settings; naive: %d of 40)\n", thrownGame, thrownNaive);
+  std::printf("max_speed_5s_after_plate_stops=%s (coins:units per second)\n", resting.c_str());
+  std::printf("tower_8_coins=%s top_off_centre=%.3f (naive: %s top_off_centre=%.3f)\n", towerGame ? "standing" : "fallen", leanGame,
+              towerNaive ? "standing" : "fallen", leanNaive);
+  return 0;
+}
