@@ -168,6 +168,57 @@ void BuildPlayfield(Scene& scene) {
   }
 }
 
+// The cabinet around the table: the lit marquee behind the front edge and
+// dark side panels with a neon trim, so the table sits in a machine.
+std::shared_ptr<const Texture> MarqueeTexture() {
+  static const std::shared_ptr<const Texture> texture = [] {
+    Picture picture(1024, 512);
+    picture.Fill(Paint::Vertical(Color::Hex(0x2A1546), Color::Hex(0x0E0A1C)));
+    picture.OutlineRoundedRect({24, 24, 976, 464}, 36, 10, Paint::Horizontal(Color::Hex(0xF5C542), Color::Hex(0xFF7A3D)));
+    for (int i = 0; i < 22; ++i) {
+      const float x = 60.0f + static_cast<float>(i) * 43.0f;
+      const Color lamp = i % 2 ? Color::Hex(0xFFE08A) : Color::Hex(0xFF5E7A);
+      picture.FillCircle({x, 58}, 9, Paint::Radial(Color::White(), lamp));
+      picture.FillCircle({x, 454}, 9, Paint::Radial(Color::White(), lamp));
+    }
+    TextStyle title;
+    title.size = 150;
+    title.face = FontFace::SANS_BOLD;
+    title.paint = Paint::Vertical(Color::Hex(0xFFF6C8), Color::Hex(0xF0A21A));
+    title.outline = 8;
+    title.outlineColor = Color::Hex(0x4A1E00);
+    title.shadowOffset = {0, 10};
+    picture.DrawText("ZORVEX", title, {512, 230});
+    TextStyle line;
+    line.size = 44;
+    line.paint = Color::Hex(0x9FE8FF);
+    picture.DrawText("COIN PUSHER", line, {512, 360});
+    return picture.ToTexture("Marquee");
+  }();
+  return texture;
+}
+
+void BuildCabinet(Scene& scene) {
+  Object& marquee = scene.CreateObject("Marquee");
+  marquee.GetTransform().SetPosition({0.0f, 10.5f, 3.2f});
+  marquee.GetTransform().SetEulerAngles({270.0f, 180.0f, 0.0f});  // facing the player, upright
+  Material look;
+  look.texture = MarqueeTexture();
+  look.unlit = true;
+  marquee.AddComponent<MeshRenderer>(Mesh::Plane(17.0f, 8.5f), look);
+
+  for (float sideSign : {1.0f, -1.0f}) {
+    Object& panel = scene.CreateObject("CabinetSide");
+    panel.GetTransform().SetPosition({sideSign * 8.6f, -1.5f, 16.0f});
+    panel.AddComponent<MeshRenderer>(Mesh::Box({1.2f, 9.0f, 26.0f}), Shiny(0x1A1F33, 0.3f));
+    Object& trim = scene.CreateObject("CabinetTrim");
+    trim.GetTransform().SetPosition({sideSign * 8.0f, 3.05f, 16.0f});
+    Material neon = Matte(0x38E1FF);
+    neon.unlit = true;
+    trim.AddComponent<MeshRenderer>(Mesh::Box({0.12f, 0.12f, 26.0f}), neon);
+  }
+}
+
 void BuildPusher(Scene& scene) {
   Object& plate = scene.CreateObject("Pusher");
   plate.GetTransform().SetPosition({0.0f, PLATE_HEIGHT * 0.5f + 0.01f, PLATE_FRONT_Z + PLATE_DEPTH * 0.5f});
@@ -175,8 +226,13 @@ void BuildPusher(Scene& scene) {
   Body& body = plate.AddComponent<Body>();
   body.SetKinematic(true);
   plate.AddComponent<BoxCollider>(size).SetFriction(PLATE_FRICTION);
-  plate.AddComponent<MeshRenderer>(Mesh::Box(size), Shiny(0x7D8899, 0.8f));
+  plate.AddComponent<MeshRenderer>(Mesh::Box(size), Shiny(0x4B5568, 0.8f));
   plate.AddComponent<game::Pusher>();
+  // A bright band along the plate's pushing edge, riding with it.
+  Object& band = scene.CreateObject("PusherEdge", &plate);
+  band.GetTransform().SetLocalPosition({0.0f, PLATE_HEIGHT * 0.5f + 0.01f, -PLATE_DEPTH * 0.5f + 0.35f});
+  Material stripe = Shiny(0xF2B632, 0.5f);
+  band.AddComponent<MeshRenderer>(Mesh::Box({size.x, 0.02f, 0.7f}), stripe);
 
   // A fixed bar just above the plate's top: coins that land on the plate are
   // held back by it as the plate withdraws, so they work their way forward
@@ -307,6 +363,7 @@ void BuildMainGame(Scene& scene) {
   PhysicsWorld::Create(scene, physics);
 
   BuildCameraAndLight(scene);
+  BuildCabinet(scene);
   BuildPlayfield(scene);
   BuildPusher(scene);
   BuildSidePieces(scene);
