@@ -16,13 +16,11 @@
 #include "engine/core/SceneRegistry.h"
 #include "engine/platform/PlatformServices.h"
 #include "app/Autoplayer.h"
+#include "app/PlatformProviders.h"
 #include "app/RunStats.h"
 #include "app/TableWatch.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Storage.h"
-#include "game/state/Globals.h"
-#include "game/state/SaveData.h"
-#include "game/state/StaticValue.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
@@ -30,6 +28,8 @@
 #include "engine/render/Renderer.h"
 #include "scenes/Pictures.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShellPictures.h"
+#include "scenes/Startup.h"
 #include "scenes/Sounds.h"
 
 namespace zorvex::app {
@@ -87,7 +87,7 @@ bool OpenDisplay(const Options& options, bool offscreen, Display& display) {
 // Headless: fixed frame length, the same physics step, no wall clock. It
 // draws nothing, unless a screenshot is asked for: then the frames are drawn
 // offscreen, without a display.
-int RunHeadless(const Options& options, const std::string& sceneName) {
+int RunHeadless(const Options& options) {
   Screen::SetSize(options.windowWidth, options.windowHeight);
   Display display;
   if (options.screenshot && !OpenDisplay(options, true, display)) return 1;
@@ -99,7 +99,8 @@ int RunHeadless(const Options& options, const std::string& sceneName) {
   settings.measureStepTimes = options.statsFile.has_value();
   Runtime runtime(settings);
   runtime.SetFrameServices(&services);
-  if (!runtime.StartScene(sceneName)) return 1;
+  PlatformProviders providers(options, runtime, false);
+  if (!runtime.StartScene(scenes::FIRST_SCENE)) return 1;
   std::optional<Autoplayer> player;
   if (options.autoplay) player.emplace(options.seed);
   std::optional<TableWatch> watch;
@@ -128,7 +129,7 @@ int RunHeadless(const Options& options, const std::string& sceneName) {
 }
 
 // In a window: frames as long as the wall clock says, drawn and heard.
-int RunWindowed(const Options& options, const std::string& sceneName) {
+int RunWindowed(const Options& options) {
   Display display;
   if (!OpenDisplay(options, false, display)) {
     std::fputs("zorvex: without a display, run it with --headless\n", stderr);
@@ -138,6 +139,7 @@ int RunWindowed(const Options& options, const std::string& sceneName) {
   if (mixer) Audio::SetBackend(mixer.get());
   // Made now rather than on first use, so that no scene stutters when it first plays or shows one.
   scenes::Pictures::MakeAll();
+  scenes::ShellPictures::MakeAll();
   scenes::Sounds::MakeAll();
 
   PlatformServices services(*display.renderer, display.window.get());
@@ -145,7 +147,8 @@ int RunWindowed(const Options& options, const std::string& sceneName) {
   {
     Runtime runtime;
     runtime.SetFrameServices(&services);
-    if (!runtime.StartScene(sceneName)) exitCode = 1;
+    PlatformProviders providers(options, runtime, true);
+    if (!runtime.StartScene(scenes::FIRST_SCENE)) exitCode = 1;
 
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
@@ -187,15 +190,13 @@ int Run(const Options& options) {
   }
   Random::Seed(options.seed);
   if (options.dataDirectory) Storage::SetDataDirectory(*options.dataDirectory);
-  if (sceneName != scenes::FIRST_SCENE) {
-    // Opening a game scene directly does the title screen's start-up work first,
-    // so that the saves are read (and saving unlocked) as in a player's session.
-    game::SaveData::LoadFile();
-    game::Globals::LoadAssets();
-  }
-  if (options.side) game::StaticValue::side = *options.side;
-  if (options.headless) return RunHeadless(options, sceneName);
-  return RunWindowed(options, sceneName);
+  // Every session opens on the title, which reads the main file; another
+  // scene asked for is reached from there through the fade, and --side is
+  // applied by the first pusher scene, over what the title read.
+  scenes::Startup::sceneAfterTitle = sceneName != scenes::FIRST_SCENE ? sceneName : std::string();
+  scenes::Startup::side = options.side;
+  if (options.headless) return RunHeadless(options);
+  return RunWindowed(options);
 }
 
 }  // namespace zorvex::app

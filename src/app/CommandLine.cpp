@@ -136,6 +136,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       options.fullscreen = true;
     } else if (arg == "--autoplay") {
       options.autoplay = true;
+    } else if (arg == "--no-ads") {
+      options.noAds = true;
     } else if (auto flag = ValueFlags().find(arg); flag != ValueFlags().end()) {
       if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
       std::string error = flag->second(args[++i], options);
@@ -167,7 +169,9 @@ std::string HelpText() {
          "  --seconds S       headless: run S seconds of game time, then exit\n"
          "                    (without it a headless run goes on until interrupted)\n"
          "  --frame-rate F    headless: frames per second of game time (default 60)\n"
-         "  --scene NAME      open this scene instead of the title\n"
+         "  --scene NAME      open the title, which moves on to NAME by itself once it\n"
+         "                    is in view, through its fade (about 1.7 s of game time),\n"
+         "                    so the save is read as in a player's session\n"
          "  --window WxH      window size in pixels (default 540x960); with --headless,\n"
          "                    the size of the screen the game lays itself out for\n"
          "  --fullscreen      start fullscreen (F11 switches it in the window)\n"
@@ -181,7 +185,8 @@ std::string HelpText() {
          "  --autoplay        a simulated player holds the play area: sweeps, pauses, bursts\n"
          "  --data-dir DIR    keep the save files in DIR (default: the user's data\n"
          "                    directory, ~/.local/share/Quillmarsh/Zorvex)\n"
-         "  --stats FILE      headless: write the run's figures to FILE as JSON at exit\n";
+         "  --stats FILE      headless: write the run's figures to FILE as JSON at exit\n"
+         "  --no-ads          no adverts: the advert service never loads one\n";
 }
 
 }  // namespace zorvex::app

@@ -14,7 +14,7 @@ struct Options {
   uint64_t seed = 1;
   std::optional<double> seconds;  // headless: game time to run, then exit
   double frameRate = 60.0;        // headless frames per second
-  std::string scene;              // the scene to open; empty: the title
+  std::string scene;              // the scene the title moves on to by itself; empty: stay on the title
   int windowWidth = 540;          // window (or offscreen frame) size in pixels
   int windowHeight = 960;
   bool fullscreen = false;
@@ -24,6 +24,7 @@ struct Options {
   bool autoplay = false;                  // a simulated player holds the play area
   std::optional<std::string> dataDirectory;  // where the saves live; default: the user's data directory
   std::optional<std::string> statsFile;      // headless: write the run's figures here as JSON at exit
+  bool noAds = false;                        // adverts never load, so none shows
 };
 
 struct ParseResult {

@@ -37,6 +37,7 @@
 #include "game/table/TableStats.h"
 #include "game/table/WinWall.h"
 #include "scenes/Pictures.h"
+#include "scenes/Shell.h"
 #include "scenes/Sounds.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TableTemplates.h"
@@ -374,6 +375,7 @@ void BuildMainGame(Scene& scene) {
   BuildSound(scene);
   scene.CreateObject("StartingPile").AddComponent<StartingPile>();
   scene.CreateObject("Start").AddComponent<StartsPusherInstance>();
+  AddShell(scene, ShellKind::PUSHER);
 }
 
 }  // namespace zorvex::scenes

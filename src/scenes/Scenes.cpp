@@ -2,17 +2,19 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
+#include "scenes/BetGameScene.h"
 #include "scenes/DemoScene.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/TableTemplates.h"
+#include "scenes/TitleScene.h"
 
 namespace zorvex::scenes {
 
 void RegisterAll() {
-  // The title screen is a bare scene until its screen, buttons and fade are built.
-  SceneRegistry::Register("Title", [](Scene& scene) { scene.CreateObject("Title"); });
+  SceneRegistry::Register(TITLE, BuildTitle);
   RegisterTableTemplates();
   SceneRegistry::Register(MAIN_GAME, BuildMainGame);
+  SceneRegistry::Register(BET_GAME, BuildBetGame);
   // A sample scene for looking at the renderer, the controls and the sound.
   SceneRegistry::Register(DEMO_SCENE, BuildDemoScene);
 }

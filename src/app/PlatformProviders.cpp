@@ -1,0 +1,28 @@
+#include "app/PlatformProviders.h"
+
+#include <memory>
+
+#include "engine/platform/Adverts.h"
+#include "engine/platform/DesktopShare.h"
+#include "engine/platform/LocalAdverts.h"
+#include "engine/platform/Share.h"
+
+namespace zorvex::app {
+
+PlatformProviders::PlatformProviders(const Options& options, Runtime& runtime, bool windowed) {
+  if (options.noAds)
+    Adverts::SetProvider(std::make_unique<NoAdverts>());
+  else
+    Adverts::SetProvider(std::make_unique<LocalAdverts>(runtime));
+  if (windowed)
+    Sharing::SetProvider(std::make_unique<DesktopShare>(runtime));
+  else
+    Sharing::SetProvider(std::make_unique<RecordingShare>());
+}
+
+PlatformProviders::~PlatformProviders() {
+  Adverts::SetProvider(nullptr);
+  Sharing::SetProvider(nullptr);
+}
+
+}  // namespace zorvex::app

@@ -1,0 +1,186 @@
+#include "scenes/Shell.h"
+
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenAnchor.h"
+#include "engine/ui/Slider.h"
+#include "game/presentation/AdMobInterstitial.h"
+#include "game/presentation/AdmobBanner.h"
+#include "game/presentation/Fade.h"
+#include "game/presentation/Menu.h"
+#include "game/state/StaticValue.h"
+#include "game/table/SideChange.h"
+#include "scenes/ShellPictures.h"
+#include "scenes/Startup.h"
+
+namespace zorvex::scenes {
+namespace {
+
+constexpr float HELD_SCALE = 0.94f;
+// The menu button sits at the upper right, below the payout counter.
+constexpr Vector2 MENU_BUTTON_AT{468.0f, 712.0f};
+constexpr Vector2 PANEL_AT{0.0f, 30.0f};
+const Color BACKDROP = Color(0.0f, 0.0f, 0.02f, 0.62f);
+
+// Shrinks its button a little while the pointer holds it.
+class SinksWhileHeld : public Component {
+ public:
+  void Update() override {
+    const Button* button = GetObject().GetComponent<Button>();
+    const float s = button && button->IsHeld() ? HELD_SCALE : 1.0f;
+    GetTransform().SetLocalScale({s, s, 1.0f});
+  }
+};
+
+// Gives the first pusher scene of the process the table side asked for on
+// the command line, over the one the title read from the main file. Either
+// order of start with the side pieces works: if they started first they are
+// moved now, otherwise they read the new setting when they start.
+class AppliesStartupSide : public Component {
+ public:
+  void Start() override {
+    if (!Startup::side) return;
+    game::StaticValue::side = *Startup::side;
+    Startup::side.reset();
+    game::SideChange::ChangeSide();
+  }
+};
+
+// Calls a menu operation, if the menu is still there.
+std::function<void()> Call(Ref<game::Menu> menu, void (game::Menu::*operation)()) {
+  return [menu, operation] {
+    if (game::Menu* m = menu.Get()) (m->*operation)();
+  };
+}
+
+Slider& AddSlider(Scene& scene, const char* name, ShellPictures::Row row, float y, Object& panel) {
+  Object& caption = AddPicture(scene, "Caption", ShellPictures::RowCaption(row), {-110.0f, y + 64.0f}, &panel);
+  (void)caption;
+  Object& object = scene.CreateObject(name, &panel);
+  object.GetTransform().SetLocalPosition({0.0f, y, 0.0f});
+  const Vector2 size{ShellPictures::SLIDER_WIDTH, ShellPictures::SLIDER_HEIGHT};
+  object.AddComponent<Image>(&ShellPictures::SliderTrack(), size);
+  Object& fill = scene.CreateObject("Fill", &object);
+  fill.AddComponent<Image>(&ShellPictures::SliderFill(), Vector2{size.x, ShellPictures::SLIDER_GROOVE - 10.0f})
+      .takesPresses = false;
+  Object& knob = AddPicture(scene, "Knob", ShellPictures::SliderKnob(), {}, &object);
+  Slider& slider = object.AddComponent<Slider>();
+  slider.fill = fill;
+  slider.handle = knob;
+  return slider;
+}
+
+// The rows of the panel, from the top: each slider with its caption, then the two buttons.
+struct PanelLayout {
+  std::vector<float> sliderRows;
+  float buttonRow;
+};
+
+PanelLayout LayoutFor(ShellKind kind) {
+  if (kind == ShellKind::PUSHER) return {{330.0f, 110.0f, -110.0f}, -330.0f};
+  return {{300.0f, 40.0f}, -240.0f};
+}
+
+void AddMenu(Scene& scene, ShellKind kind) {
+  game::Menu& menu = scene.CreateObject(MENU_OBJECT).AddComponent<game::Menu>();
+  menu.isPusherGame = kind == ShellKind::PUSHER;
+  const Ref<game::Menu> menuRef = menu;
+
+  AddButton(scene, MENU_BUTTON, ShellPictures::MenuIcon(), MENU_BUTTON_AT, Call(menuRef, &game::Menu::OnMenu));
+
+  // While the menu is open the table behind it is dimmed and cannot be pressed.
+  Object& backdrop = scene.CreateObject(MENU_BACKDROP);
+  backdrop.AddComponent<Image>(nullptr, Vector2{}, BACKDROP);
+  backdrop.AddComponent<ScreenAnchor>(ScreenAnchor::Fit::COVER).Place();
+  backdrop.AddComponent<PointerHandler>();
+
+  Object& panel = scene.CreateObject(MENU_PANEL);
+  panel.GetTransform().SetLocalPosition({PANEL_AT.x, PANEL_AT.y, 0.0f});
+  Image& board = panel.AddComponent<Image>(&ShellPictures::Panel(), Vector2{});
+  board.SetNativeSize();
+  panel.AddComponent<PointerHandler>();  // presses between the controls stay on the board
+  const float top = ShellPictures::PANEL_HEIGHT * 0.5f;
+  AddPicture(scene, "Header", ShellPictures::PanelHeader(), {0.0f, top - 20.0f}, &panel);
+  AddButton(scene, CLOSE_BUTTON, ShellPictures::CloseIcon(), {ShellPictures::PANEL_WIDTH * 0.5f - 60.0f, top - 60.0f},
+            Call(menuRef, &game::Menu::OnMenu), &panel);
+
+  const PanelLayout layout = LayoutFor(kind);
+  Slider& music = AddSlider(scene, MUSIC_SLIDER, ShellPictures::Row::MUSIC, layout.sliderRows[0], panel);
+  music.AddListener([menuRef](float) {
+    if (game::Menu* m = menuRef.Get()) m->ChangeBgmVolume();
+  });
+  Slider& sound = AddSlider(scene, SOUND_SLIDER, ShellPictures::Row::SOUND, layout.sliderRows[1], panel);
+  sound.AddListener([menuRef](float) {
+    if (game::Menu* m = menuRef.Get()) m->ChangeSeVolume();
+  });
+  menu.slideObj = {music, sound};
+  if (kind == ShellKind::PUSHER) {
+    // 0 stands the side pieces at the front of the side edges, 1 beside the pusher.
+    const float y = layout.sliderRows[2];
+    Slider& side = AddSlider(scene, SIDE_SLIDER, ShellPictures::Row::SIDE, y, panel);
+    side.AddListener([menuRef](float) {
+      if (game::Menu* m = menuRef.Get()) m->ChangeSide();
+    });
+    const float end = ShellPictures::SLIDER_WIDTH * 0.5f - 60.0f;
+    AddPicture(scene, "Front", ShellPictures::SideEndFront(), {-end, y - 62.0f}, &panel);
+    AddPicture(scene, "Back", ShellPictures::SideEndBack(), {end, y - 62.0f}, &panel);
+    menu.slideObj.push_back(side);
+  }
+  const float buttonX = ShellPictures::SMALL_BUTTON_WIDTH * 0.5f + 30.0f;
+  AddButton(scene, BACK_TO_TITLE_BUTTON, ShellPictures::TitleButton(), {-buttonX, layout.buttonRow},
+            Call(menuRef, &game::Menu::BackToTitle), &panel);
+  AddButton(scene, SHARE_BUTTON, ShellPictures::ShareButton(), {buttonX, layout.buttonRow},
+            Call(menuRef, &game::Menu::SNSPost), &panel);
+  AddPicture(scene, "Badge", ShellPictures::Logo(), {0.0f, -top + 150.0f}, &panel, 0.42f);
+
+  menu.onOffObj = {backdrop, panel};
+  backdrop.SetActive(false);
+  panel.SetActive(false);
+}
+
+}  // namespace
+
+Object& AddPicture(Scene& scene, const char* name, const Sprite& picture, Vector2 position, Object* parent,
+                   float scale) {
+  Object& object = scene.CreateObject(name, parent);
+  object.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
+  Image& image = object.AddComponent<Image>(&picture, Vector2{});
+  image.SetNativeSize();
+  image.size = image.size * scale;
+  image.takesPresses = false;
+  return object;
+}
+
+Object& AddButton(Scene& scene, const char* name, const Sprite& picture, Vector2 position,
+                  std::function<void()> onTap, Object* parent) {
+  Object& object = scene.CreateObject(name, parent);
+  object.GetTransform().SetLocalPosition({position.x, position.y, 0.0f});
+  object.AddComponent<Image>(&picture, Vector2{}).SetNativeSize();
+  object.AddComponent<Button>().AddListener(std::move(onTap));
+  object.AddComponent<SinksWhileHeld>();
+  return object;
+}
+
+game::Fade& AddFade(Scene& scene) {
+  Object& object = scene.CreateObject(FADE_OBJECT);
+  Image& cover = object.AddComponent<Image>(&ShellPictures::FadeCover(), Vector2{});
+  cover.takesPresses = false;
+  object.AddComponent<ScreenAnchor>(ScreenAnchor::Fit::COVER).Place();
+  game::Fade& fade = object.AddComponent<game::Fade>();
+  fade.fadeImage = cover;
+  return fade;
+}
+
+void AddShell(Scene& scene, ShellKind kind) {
+  if (kind == ShellKind::PUSHER) scene.CreateObject("StartupSide").AddComponent<AppliesStartupSide>();
+  AddMenu(scene, kind);
+  scene.CreateObject(INTERSTITIAL_OBJECT).AddComponent<game::AdMobInterstitial>();
+  scene.CreateObject(BANNER_OBJECT).AddComponent<game::AdmobBanner>();
+  AddFade(scene);
+}
+
+}  // namespace zorvex::scenes
