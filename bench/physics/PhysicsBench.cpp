@@ -39,6 +39,7 @@ namespace {
 
 constexpr float COIN_RADIUS = 0.45f;
 constexpr float COIN_THICKNESS = 0.14f;
+constexpr float COIN_FRICTION = 0.6f;  // against the default 0.5 of the table: 0.3 (the product)
 constexpr float HALF_WIDTH = 6.3f;   // floor from x = -6.3 to 6.3
 constexpr float DEPTH = 16.0f;       // floor from z = 0 (the open front edge) back to z = 16
 constexpr float WALL = 0.2f;
@@ -77,7 +78,7 @@ Object& AddCoin(Table& table, Vector3 at, Vector3 euler) {
   coin.GetTransform().SetPosition(at);
   coin.GetTransform().SetEulerAngles(euler);
   coin.AddComponent<Body>(1.0f);
-  coin.AddComponent<CylinderCollider>(COIN_RADIUS, COIN_THICKNESS).SetFriction(0.4f);
+  coin.AddComponent<CylinderCollider>(COIN_RADIUS, COIN_THICKNESS).SetFriction(COIN_FRICTION);
   table.coins.push_back(&coin);
   return coin;
 }
@@ -105,13 +106,15 @@ void BuildTable(Table& table, const PhysicsSettings& settings, int coins) {
   Random::Seed(20241223);
   const float spacing = 2 * COIN_RADIUS + 0.06f;
   const int across = static_cast<int>((2 * HALF_WIDTH - 0.2f) / spacing);
-  const int along = static_cast<int>((PLATE_REST_Z - PLATE_DEPTH / 2 - PLATE_SWING - 1.0f) / spacing);
+  // From near the front edge up to where the plate's face comes at its most forward.
+  const float back = PLATE_REST_Z - PLATE_DEPTH / 2 - PLATE_SWING - 0.05f;
+  const int along = static_cast<int>((back - 0.3f) / spacing);
   for (int i = 0; i < coins; ++i) {
     const int layer = i / (across * along);
     const int cell = i % (across * along);
     const float x = -HALF_WIDTH + 0.1f + spacing * (0.5f + static_cast<float>(cell % across)) + Random::Range(-0.02f, 0.02f);
-    const float z = 0.6f + spacing * (0.5f + static_cast<float>(cell / across)) + Random::Range(-0.02f, 0.02f);
-    const float y = COIN_THICKNESS / 2 + 0.01f + static_cast<float>(layer) * (COIN_THICKNESS + 0.05f);
+    const float z = back - spacing * (0.5f + static_cast<float>(cell / across)) + Random::Range(-0.02f, 0.02f);
+    const float y = COIN_THICKNESS / 2 + 0.01f + static_cast<float>(layer) * (COIN_THICKNESS + 0.01f);
     AddCoin(table, {x, y, z}, {Random::Range(-3.0f, 3.0f), Random::Range(0.0f, 360.0f), Random::Range(-3.0f, 3.0f)});
   }
 }
@@ -123,7 +126,7 @@ void CheckSurfaces(Table& table) {
     const Vector3 p = coin->GetTransform().Position();
     const bool overFloor = std::fabs(p.x) < HALF_WIDTH && p.z > 0.0f && p.z < DEPTH;
     const bool inFloor = overFloor && p.y < -0.01f;
-    const bool pastWall = std::fabs(p.x) > HALF_WIDTH + WALL || p.z > DEPTH + WALL;
+    const bool pastWall = (std::fabs(p.x) > HALF_WIDTH + WALL && p.z > 0.0f && p.y > -0.5f) || p.z > DEPTH + WALL;
     const bool inPlate = std::fabs(p.x) < HALF_WIDTH - 0.1f && p.y < PLATE_HEIGHT - 0.05f && p.y > 0.05f &&
                          std::fabs(p.z - plateZ) < PLATE_DEPTH / 2 - 0.1f;
     if (inFloor || pastWall || inPlate) table.through.insert(coin);
@@ -190,8 +193,11 @@ Run Measure(const PhysicsSettings& settings, int coins, float pushSeconds, bool 
     // The plate stops where it is; after five seconds nothing should move.
     table.plateMoving = false;
     for (int i = 0; i < static_cast<int>(STOP_SECONDS / step); ++i) RunStep(table, false);
-    for (Object* coin : table.coins)
-      run.restingSpeed = std::max(run.restingSpeed, coin->GetComponent<Body>()->Velocity().Length());
+    for (Object* coin : table.coins) {
+      const Vector3 p = coin->GetTransform().Position();
+      if (p.z > 0.0f && p.y > -0.1f)  // on the table, not on its way down past the edge
+        run.restingSpeed = std::max(run.restingSpeed, coin->GetComponent<Body>()->Velocity().Length());
+    }
   }
   run.through = static_cast<int>(table.through.size());
   return run;
@@ -263,7 +269,7 @@ bool TowerStands(const PhysicsSettings& settings, float* topLean) {
     Object& coin = scene.CreateObject("Level");
     coin.GetTransform().SetPosition({0, COIN_THICKNESS / 2 + static_cast<float>(i) * (COIN_THICKNESS + 0.001f), 0});
     coin.AddComponent<Body>();
-    coin.AddComponent<CylinderCollider>(COIN_RADIUS, COIN_THICKNESS).SetFriction(0.4f);
+    coin.AddComponent<CylinderCollider>(COIN_RADIUS, COIN_THICKNESS).SetFriction(COIN_FRICTION);
     tower.push_back(&coin);
   }
   for (int step = 0; step < static_cast<int>(5.0f / runtime.PhysicsStepSeconds()); ++step)

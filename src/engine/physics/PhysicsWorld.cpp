@@ -7,6 +7,7 @@ namespace zorvex {
 
 PhysicsSettings PhysicsSettings::Plain() {
   PhysicsSettings plain;
+  plain.solverIterations = btContactSolverInfo().m_numIterations;
   plain.stableFriction = false;
   plain.coinContacts = false;
   plain.quietBodiesSleep = false;

@@ -36,8 +36,10 @@ struct PhysicsSettings {
   // units are roughly metres; the table scene may scale this to tune the feel.
   Vector3 gravity{0.0f, -9.81f, 0.0f};
 
-  // Solver passes per step. More passes make tall stacks stiffer.
-  int solverIterations = 10;
+  // Solver passes per step. A pile several coins deep needs about twenty:
+  // with the library's ten the lower layers sink into each other, the pile
+  // creeps and never comes to rest (so it never sleeps, and costs the most).
+  int solverIterations = 20;
   // Two friction directions per contact, cached from step to step: towers of
   // thin coins stand instead of creeping apart.
   bool stableFriction = true;

@@ -39,8 +39,11 @@ constexpr btScalar WAKE_REACH = btScalar(0.05);
 // A body whose speed passes this many times the sleep threshold is moving,
 // not trembling.
 constexpr btScalar JITTER_FACTOR = 4;
-// A body rests on another if its centre is at least this much higher.
-constexpr btScalar ABOVE = btScalar(0.005);
+// A body rests on a waking one if their bounds come this close and its
+// centre is higher by at least this share of the waking body's half height
+// (so that neighbours side by side, at about the same height, stay asleep).
+constexpr btScalar SUPPORT_REACH = btScalar(0.01);
+constexpr btScalar ABOVE_SHARE = btScalar(0.5);
 
 Actor* ActorOf(const btCollisionObject* object) { return static_cast<Actor*>(object->getUserPointer()); }
 
@@ -197,13 +200,15 @@ void BulletWorld::WakeWithWhatRestsOnIt(Actor& start) {
     if (!actor.inWorld) continue;
     btVector3 low, high;
     actor.rigid->getAabb(low, high);
-    const btVector3 reach(WAKE_REACH, WAKE_REACH, WAKE_REACH);
+    const btScalar halfHeight = (high - low).dot(up.absolute()) * btScalar(0.5);
+    const btVector3 reach(SUPPORT_REACH, SUPPORT_REACH, SUPPORT_REACH);
     found.clear();
     RestingInBox collect(found);
     broadphase_->aabbTest(low - reach, high + reach, collect);
     const btScalar height = actor.rigid->getWorldTransform().getOrigin().dot(up);
     for (Actor* above : found) {
-      if (!Resting(*above) || above->rigid->getWorldTransform().getOrigin().dot(up) < height + ABOVE) continue;
+      if (!Resting(*above)) continue;
+      if (above->rigid->getWorldTransform().getOrigin().dot(up) < height + ABOVE_SHARE * halfHeight) continue;
       Wake(*above);
       work.push_back(above);
     }
