@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/platform/Adverts.h"
+#include "engine/platform/DebugLog.h"
 #include "engine/platform/LocalAdverts.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Pointer.h"
