@@ -13,10 +13,12 @@
 //       (coins drop between the glass and the plate, which shoves them on)
 //            player coins start at z = 25 (below the screen)
 //
-// Each side edge has a fixed wall at the back and a movable side piece
-// 6.12 long whose centre stands at z = 9.68 + 6.12 * side: at side 0 the
-// piece closes the front of the edge and the gap is beside the pile in front
-// of the plate; at side 1 it closes that part and the gap moves to the front.
+// Each side edge has a fixed wall from z = 17.8 back and a movable side
+// piece 8 long whose centre stands at z = 9.68 + 6.12 * side. At side 0 the
+// piece closes the front of the edge (to z = 13.68) and a 4.1-long gap opens
+// beside the pile in front of the plate; at side 1 it closes that part and a
+// 4.6-long gap opens at the front (z = 7.23 to 11.8); in between, two smaller
+// gaps. Measured, the front gap loses more coins than the one by the plate.
 
 #include "engine/core/Math.h"
 
@@ -46,7 +48,7 @@ inline constexpr Vector3 CHECKER_SIZE{1.4f, 0.5f, 1.6f};
 
 inline constexpr float SIDE_WALL_HEIGHT = 2.5f;
 inline constexpr float SIDE_WALL_THICKNESS = 0.3f;
-inline constexpr float SIDE_PIECE_LENGTH = 6.12f;
-inline constexpr float FIXED_SIDE_WALL_FRONT_Z = 18.86f;  // the back part of each side edge is always closed
+inline constexpr float SIDE_PIECE_LENGTH = 8.0f;
+inline constexpr float FIXED_SIDE_WALL_FRONT_Z = 17.8f;  // the back part of each side edge is always closed
 
 }  // namespace zorvex::scenes::table
