@@ -19,6 +19,7 @@ constexpr const char* PRODUCT = "Marsh Run";
 constexpr const char* TAGLINE = "The endless runner from Quillmarsh";
 const Color ADVERT_BLUE = Color::Hex(0x1A73E8);
 const Color INK = Color::Hex(0x202124);
+constexpr double TIME_TOLERANCE = 1e-9;
 
 void PaintAppIcon(Picture& picture, Rect box) {
   picture.FillRoundedRect(box, box.width * 0.22f, Paint::Vertical(Color::Hex(0x3DDC97), Color::Hex(0x0B7A75)));
@@ -113,7 +114,8 @@ class LocalFullScreenAdvert : public FullScreenAdvert {
   explicit LocalFullScreenAdvert(Runtime& runtime) : runtime_(runtime) {}
 
   void Load() override { loadedAt_ = runtime_.Time() + LocalAdverts::FULL_SCREEN_LOAD_SECONDS; }
-  bool IsLoaded() const override { return !shown_ && runtime_.Time() >= loadedAt_; }
+  // Frame lengths such as 1/60 do not add up exactly; a moment's rounding does not delay the advert a frame.
+  bool IsLoaded() const override { return !shown_ && runtime_.Time() + TIME_TOLERANCE >= loadedAt_; }
 
   void Show() override {
     Scene* scene = runtime_.CurrentScene();

@@ -1,0 +1,118 @@
+// The command line's part in the shell: --no-ads, the providers a run
+// installs, and --scene reaching its scene through the title.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/App.h"
+#include "app/CommandLine.h"
+#include "app/PlatformProviders.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/Adverts.h"
+#include "engine/platform/DesktopShare.h"
+#include "engine/platform/LocalAdverts.h"
+#include "engine/platform/Share.h"
+#include "engine/platform/Storage.h"
+#include "support/RunProgram.h"
+#include "support/TempDirectory.h"
+
+namespace zorvex::app {
+namespace {
+
+using zorvex::testing::RunZorvex;
+
+TEST(ShellFlags, NoAdsIsReadAndListed) {
+  ParseResult parsed = ParseCommandLine({"--headless", "--no-ads"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_TRUE(parsed.options->noAds);
+  EXPECT_FALSE(ParseCommandLine({}).options->noAds);
+  EXPECT_NE(HelpText().find("--no-ads"), std::string::npos);
+}
+
+TEST(ShellFlags, ARunInstallsItsProvidersAndPutsTheDefaultsBack) {
+  struct Case {
+    bool noAds;
+    bool windowed;
+    bool localAdverts;
+    bool desktopShare;
+  };
+  const Case cases[] = {{false, false, true, false}, {true, false, false, false}, {false, true, true, true},
+                        {true, true, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "no ads " << c.noAds << ", windowed " << c.windowed);
+    Options options;
+    options.noAds = c.noAds;
+    Runtime runtime;
+    {
+      PlatformProviders providers(options, runtime, c.windowed);
+      EXPECT_EQ(dynamic_cast<LocalAdverts*>(&Adverts::Provider()) != nullptr, c.localAdverts);
+      EXPECT_EQ(dynamic_cast<NoAdverts*>(&Adverts::Provider()) != nullptr, !c.localAdverts);
+      EXPECT_EQ(dynamic_cast<DesktopShare*>(&Sharing::Provider()) != nullptr, c.desktopShare);
+      EXPECT_EQ(dynamic_cast<RecordingShare*>(&Sharing::Provider()) != nullptr, !c.desktopShare);
+    }
+    EXPECT_NE(dynamic_cast<NoAdverts*>(&Adverts::Provider()), nullptr);
+    EXPECT_NE(dynamic_cast<RecordingShare*>(&Sharing::Provider()), nullptr);
+  }
+}
+
+// The main file's table side, read straight from its bytes.
+double SavedSide(const std::string& directory) {
+  std::string error;
+  auto bytes = Storage::ReadAll(directory + "/MainData.dat", error);
+  if (!bytes) return -1.0;
+  BinaryReader in(*bytes);
+  int32_t skip = 0;
+  double volume = 0.0, side = -1.0;
+  in.ReadInt32(skip);
+  in.ReadInt32(skip);
+  in.ReadInt32(skip);
+  in.ReadDouble(volume);
+  in.ReadDouble(volume);
+  in.ReadDouble(side);
+  return in.Failed() ? -1.0 : side;
+}
+
+void WriteSave(const std::string& directory, double side) {
+  BinaryWriter out;
+  for (int32_t v : {1, 300, 0}) out.WriteInt32(v);
+  for (double v : {1.0, 1.0, side}) out.WriteDouble(v);
+  out.WriteInt32(0);
+  ASSERT_EQ(Storage::WriteAtomically(directory + "/MainData.dat", out.Data()), std::nullopt);
+}
+
+// The run's end saves as a pause does: the table file only from the pusher scene.
+TEST(ShellProgram, SceneOpensTheTitleFirstAndReachesTheTableThroughTheFade) {
+  struct Case {
+    const char* seconds;
+    bool onTheTable;
+  };
+  for (const Case& c : {Case{"1", false}, Case{"3", true}}) {
+    SCOPED_TRACE(c.seconds);
+    testing::TempDirectory data;
+    auto result = RunZorvex("--headless --no-ads --scene MainGame --seconds " + std::string(c.seconds) +
+                            " --data-dir " + data.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(std::filesystem::exists(data.Path() + "/FieldBall.dat"), c.onTheTable) << result.output;
+    EXPECT_EQ(result.output.rfind("LoadFile.", 0), 0u) << "the title reads the main file first:\n" << result.output;
+  }
+}
+
+TEST(ShellProgram, SideOverridesTheSavedSideAfterTheTitleReadIt) {
+  struct Case {
+    const char* flag;
+    double saved;
+    double expected;
+  };
+  for (const Case& c : {Case{" --side 0.75", 0.25, 0.75}, Case{"", 0.25, 0.25}}) {
+    SCOPED_TRACE(c.flag);
+    testing::TempDirectory data;
+    WriteSave(data.Path(), c.saved);
+    auto result = RunZorvex("--headless --scene MainGame --seconds 3 --data-dir " + data.Path() + c.flag);
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_DOUBLE_EQ(SavedSide(data.Path()), c.expected) << result.output;
+  }
+}
+
+}  // namespace
+}  // namespace zorvex::app
