@@ -21,6 +21,16 @@ TEST(CommandLine, ReadsEveryFlagAndValue) {
   EXPECT_FALSE(parsed.options->help);
 }
 
+TEST(CommandLine, ReadsTheMeasuringFlags) {
+  ParseResult parsed = ParseCommandLine(
+      {"--headless", "--side", "0.25", "--autoplay", "--data-dir", "/tmp/z", "--stats", "/tmp/z/s.json"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->side, 0.25f);
+  EXPECT_TRUE(parsed.options->autoplay);
+  EXPECT_EQ(parsed.options->dataDirectory, "/tmp/z");
+  EXPECT_EQ(parsed.options->statsFile, "/tmp/z/s.json");
+}
+
 TEST(CommandLine, DefaultsWithoutFlags) {
   ParseResult parsed = ParseCommandLine({});
   ASSERT_TRUE(parsed.options);
@@ -49,12 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--seed", "12abc"}, "12abc"}, BadLine{{"--seconds", "soon"}, "soon"},
                       BadLine{{"--seconds", "-1"}, "-1"}, BadLine{{"--seconds", "nan"}, "nan"},
                       BadLine{{"--seconds", "inf"}, "inf"}, BadLine{{"--frame-rate", "0"}, "0"},
-                      BadLine{{"--frame-rate", "100000"}, "100000"}, BadLine{{"--frame-rate", ""}, "--frame-rate"}));
+                      BadLine{{"--frame-rate", "100000"}, "100000"}, BadLine{{"--frame-rate", ""}, "--frame-rate"},
+                      BadLine{{"--side", "1.5"}, "1.5"}, BadLine{{"--side", "-0.1"}, "-0.1"},
+                      BadLine{{"--data-dir", ""}, "--data-dir"}, BadLine{{"--stats", "out.json"}, "--headless"}));
 
 TEST(Program, HelpListsEveryFlag) {
   auto result = RunZorvex("--help");
   EXPECT_EQ(result.exitCode, 0);
-  for (const char* flag : {"--help", "--headless", "--seed", "--seconds", "--frame-rate"})
+  for (const char* flag : {"--help", "--headless", "--seed", "--seconds", "--frame-rate", "--scene", "--window",
+                           "--fullscreen", "--screenshot", "--at", "--side", "--autoplay", "--data-dir", "--stats"})
     EXPECT_NE(result.output.find(flag), std::string::npos) << flag;
 }
 
