@@ -76,7 +76,7 @@ struct PhysicsSettings {
 struct PhysicsStats {
   int bodies = 0;          // dynamic bodies in the simulation
   int sleepingBodies = 0;  // of those, resting out of the simulation
-  int contactPairs = 0;    // pairs whose bounds overlap (each with a contact manifold)
+  int contactPairs = 0;    // pairs holding a contact manifold (close enough to have touched)
   int touchingPairs = 0;   // of those, pairs with at least one contact point
   int fellAsleep = 0;      // bodies our own sleeping froze in the last step
   int wokeUp = 0;          // frozen bodies woken in the last step (and before it, by game code)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct FreezeCase {
   bool onSlope;
 };
 
+void PrintTo(const FreezeCase& c, std::ostream* out) { *out << c.name; }
+
 class FreezeSwitch : public ::testing::TestWithParam<FreezeCase> {};
 
 TEST_P(FreezeSwitch, HoldsTheCoinWhereItIsAndReleasesIt) {
@@ -110,6 +113,8 @@ struct Throw {
   bool continuous;
   bool throughExpected;
 };
+
+void PrintTo(const Throw& c, std::ostream* out) { *out << c.name; }
 
 class FastCoin : public ::testing::TestWithParam<Throw> {};
 
@@ -162,6 +167,8 @@ struct Removal {
   const char* name;
   void (*apply)(Scene& scene, Object& lower);
 };
+
+void PrintTo(const Removal& c, std::ostream* out) { *out << c.name; }
 
 class SupportGoes : public ::testing::TestWithParam<Removal> {};
 

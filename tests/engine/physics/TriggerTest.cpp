@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ struct Visit {
   std::vector<float> xs;
   int entries;
 };
+
+void PrintTo(const Visit& c, std::ostream* out) { *out << c.name; }
 
 class TriggerVisits : public ::testing::TestWithParam<Visit> {};
 

@@ -179,7 +179,7 @@ void BulletWorld::Step(float seconds) {
   fellAsleep_ = wokeUp_ = 0;
   BuildPending();
   FollowActivity();
-  TakeGameInput(seconds);
+  TakeGameInput();
   if (settings_.quietBodiesSleep) WakeAroundMovingKinematics();
   dynamics_->stepSimulation(seconds, 0);
   WriteBack();
@@ -227,7 +227,7 @@ btTransform BulletWorld::ObjectPose(const Actor& actor) const {
   return actor.hasOffset ? pose * actor.offset : pose;
 }
 
-void BulletWorld::TakeGameInput(float /*seconds*/) {
+void BulletWorld::TakeGameInput() {
   for (auto& pointer : actors_) {
     Actor& actor = *pointer;
     if (actor.removed || !actor.inWorld) continue;

@@ -140,7 +140,7 @@ class BulletWorld {
   // Each step, before the simulation.
   void BuildPending();
   void FollowActivity();
-  void TakeGameInput(float seconds);
+  void TakeGameInput();
   void TakeBodyInput(Actor& actor);
   void FollowTransform(Actor& actor);
   // Each step, after the simulation.
