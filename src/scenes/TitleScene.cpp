@@ -102,8 +102,8 @@ void AddSky(Scene& scene) {
   for (int i = 0; i < FALLING_COINS; ++i) {
     const float n = static_cast<float>(i);
     Object& coin = scene.CreateObject("SkyCoin");
-    const float x = -5.2f + 10.4f * std::fmod(n * 0.618034f, 1.0f);
-    const float y = FALL_BOTTOM + (FALL_TOP - FALL_BOTTOM) * std::fmod(n * 0.381966f + 0.13f, 1.0f);
+    const float x = -5.6f + 11.2f * std::fmod(n * 0.618034f, 1.0f);
+    const float y = FALL_BOTTOM + (FALL_TOP - FALL_BOTTOM) * std::fmod(n * 0.4142136f + 0.13f, 1.0f);
     const float z = 17.0f + 4.0f * std::fmod(n * 0.7548777f, 1.0f);
     coin.GetTransform().SetLocalPosition({x, y, z});
     coin.AddComponent<MeshRenderer>(coinMesh, gold);
@@ -119,7 +119,7 @@ void BuildTitle(Scene& scene) {
 
   // The night sky over the coins is a see-through glow, so they show through it.
   Object& sky = scene.CreateObject("Sky");
-  sky.AddComponent<Image>(&ShellPictures::TitleBackdrop(), Vector2{}, Color(1.0f, 1.0f, 1.0f, 0.55f)).takesPresses =
+  sky.AddComponent<Image>(&ShellPictures::TitleBackdrop(), Vector2{}, Color(1.0f, 1.0f, 1.0f, 0.42f)).takesPresses =
       false;
   sky.AddComponent<ScreenAnchor>(ScreenAnchor::Fit::COVER).Place();
 

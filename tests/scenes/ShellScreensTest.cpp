@@ -9,11 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/platform/DesktopShare.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
+#include "game/presentation/AdMobInterstitial.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/Shell.h"
 #include "scenes/ShellFixture.h"
@@ -111,6 +113,41 @@ TEST_F(ShellScreens, TheTitleComesIntoViewAndSharingCapturesTheOpenMenu) {
   const std::string menu = dataDirectory.Path() + "/menu.png";
   ASSERT_TRUE(ScreenCapture::CaptureScreenshot(menu));
   Keep(menu, "menu.png");
+}
+
+TEST_F(ShellScreens, TheFullScreenAdvertAndTheShareNoticeShowOverTheTable) {
+  std::vector<std::string> clipboard;
+  Sharing::SetProvider(std::make_unique<DesktopShare>(world.runtime, [&clipboard](const std::string& text) {
+    clipboard.push_back(text);
+    return true;
+  }));
+  Open(MAIN_GAME);
+  finger.Frames(FADE_FRAMES + 150);  // the first advert is asked for after a second and loads in two
+  game::AdMobInterstitial* adverts = Current().Find(INTERSTITIAL_OBJECT)->GetComponent<game::AdMobInterstitial>();
+  ASSERT_TRUE(adverts->Current() && adverts->Current()->IsLoaded());
+  adverts->ShowInterstitial();
+  finger.Frames(1);
+  const Color card = PixelAt({0.0f, 200.0f});
+  EXPECT_GT(card.g, card.r) << "the advert's teal card covers the table";
+  const std::string advert = dataDirectory.Path() + "/advert.png";
+  ASSERT_TRUE(ScreenCapture::CaptureScreenshot(advert));
+  Keep(advert, "advert.png");
+  finger.TapAt({270.0f, 480.0f});
+  EXPECT_EQ(Current().Find(LocalAdverts::FULL_SCREEN_OBJECT), nullptr) << "a tap closes it";
+
+  ASSERT_TRUE(finger.Tap(MENU_BUTTON));
+  ASSERT_TRUE(finger.Tap(SHARE_BUTTON));
+  finger.Frames(2);
+  ASSERT_EQ(clipboard.size(), 1u);
+  EXPECT_NE(clipboard[0].find("https://"), std::string::npos) << clipboard[0];
+  Object* notice = Current().Find(DesktopShare::NOTICE_OBJECT);
+  ASSERT_NE(notice, nullptr);
+  const Vector3 at = notice->GetTransform().Position();
+  const Color back = PixelAt({-notice->GetComponent<Image>()->size.x * 0.5f + 12.0f, at.y});
+  EXPECT_LT(back.r + back.g + back.b, 0.6f) << "the notice's dark plate";
+  const std::string shot = dataDirectory.Path() + "/notice.png";
+  ASSERT_TRUE(ScreenCapture::CaptureScreenshot(shot));
+  Keep(shot, "notice.png");
 }
 
 }  // namespace
