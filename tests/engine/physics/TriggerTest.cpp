@@ -102,6 +102,40 @@ TEST(Trigger, MovingSensorReportsRestingCoinsItRunsIntoAndNoOthers) {
   EXPECT_EQ(log, (std::vector<std::string>{"Sensor<-Coin0", "Sensor<-Coin1", "Sensor<-Coin2", "Sensor<-Coin3"}));
 }
 
+// Turns a kinematic body about y by a fixed angle every physics step.
+class Turner : public Component {
+ public:
+  explicit Turner(float degreesPerStep) : degreesPerStep_(degreesPerStep) {}
+  void FixedUpdate() override {
+    angle_ += degreesPerStep_;
+    GetObject().GetComponent<Body>()->MoveRotation(Quaternion::Euler(0, angle_, 0));
+  }
+
+ private:
+  float degreesPerStep_;
+  float angle_ = 0.0f;
+};
+
+TEST(Trigger, PocketOnATurningArmReportsTheCoinOncePerPass) {
+  PhysicsScene s;
+  std::vector<std::string> log;
+  s.Floor(0.0f);
+  Object& coin = s.Coin("Coin", {0, COIN_THICKNESS / 2, 2});
+  // The arm turns above the coin; its pocket hangs down to coin height at
+  // the arm's end, two units out, and sweeps a circle through the coin.
+  Object& arm = s.Plate("Arm", {0, 1, 0}, {4.4f, 0.1f, 0.3f});
+  Object& pocket = s.GetScene().CreateObject("Pocket", &arm);
+  pocket.GetTransform().SetLocalPosition({2, -0.9f, 0});
+  pocket.AddComponent<BoxCollider>(Vector3{0.3f, 0.3f, 0.3f}).SetTrigger(true);
+  pocket.AddComponent<EntryLog>(log);
+  arm.AddComponent<Turner>(4.0f);
+  s.Steps(90);  // one turn
+  EXPECT_EQ(log, (std::vector<std::string>{"Pocket<-Coin"}));
+  s.Steps(90);
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_NEAR(PhysicsScene::PositionOf(coin).z, 2.0f, 0.01f);  // the pocket only looked
+}
+
 TEST(Trigger, SceneryOverlappingATriggerIsNotReported) {
   PhysicsScene s;
   std::vector<std::string> log;

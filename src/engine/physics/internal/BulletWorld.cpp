@@ -228,14 +228,12 @@ btTransform BulletWorld::ObjectPose(const Actor& actor) const {
 }
 
 void BulletWorld::TakeGameInput() {
-  for (auto& pointer : actors_) {
-    Actor& actor = *pointer;
-    if (actor.removed || !actor.inWorld) continue;
-    if (actor.kind == ActorKind::BODY)
-      TakeBodyInput(actor);
-    else
-      FollowTransform(actor);
-  }
+  // Bodies first: a kinematic body's move places its children, and the
+  // scenery and triggers among them follow in the same step.
+  for (auto& pointer : actors_)
+    if (!pointer->removed && pointer->inWorld && pointer->kind == ActorKind::BODY) TakeBodyInput(*pointer);
+  for (auto& pointer : actors_)
+    if (!pointer->removed && pointer->inWorld && pointer->kind != ActorKind::BODY) FollowTransform(*pointer);
 }
 
 void BulletWorld::TakeBodyInput(Actor& actor) {
