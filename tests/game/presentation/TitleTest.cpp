@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "support/GameFixture.h"
+#include "support/MainFile.h"
 #include "support/ScopedScene.h"
 
 namespace zorvex::game {
@@ -30,11 +31,10 @@ class TitleTest : public testing::GameFixture {
 };
 
 TEST_F(TitleTest, ReadsTheMainFileOnlyOncePerProcessButLoadsTemplatesEachTime) {
-  BinaryWriter save;
-  for (int32_t v : {1, 500, 3}) save.WriteInt32(v);
-  for (double v : {1.0, 1.0, 0.0}) save.WriteDouble(v);
-  save.WriteInt32(0);
-  ASSERT_EQ(Storage::WriteAtomically(SaveData::MainFilePath(), save.Data()), std::nullopt);
+  testing::MainFile save;
+  save.coins = 500;
+  save.winCoins = 3;
+  save.Write(SaveData::MainFilePath());
 
   OpenTitle();
   EXPECT_EQ(StaticValue::coins, 500);

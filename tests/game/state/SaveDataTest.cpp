@@ -7,30 +7,23 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Storage.h"
 #include "support/GameFixture.h"
+#include "support/MainFile.h"
 
 namespace zorvex::game {
 namespace {
 
-struct MainFields {
-  int32_t version = 1;
-  int32_t coins = 500;
-  int32_t winCoins = 20;
-  double bgmVolume = 0.5;
-  double seVolume = 0.25;
-  double side = 0.75;
-  int32_t slotMode = 1;
-};
+using testing::MainFile;
 
-Bytes MainFile(const MainFields& f) {
-  BinaryWriter out;
-  out.WriteInt32(f.version);
-  out.WriteInt32(f.coins);
-  out.WriteInt32(f.winCoins);
-  out.WriteDouble(f.bgmVolume);
-  out.WriteDouble(f.seVolume);
-  out.WriteDouble(f.side);
-  if (f.version >= 1) out.WriteInt32(f.slotMode);
-  return out.Data();
+// A save with every field away from its default.
+MainFile Sample() {
+  MainFile file;
+  file.coins = 500;
+  file.winCoins = 20;
+  file.bgmVolume = 0.5;
+  file.seVolume = 0.25;
+  file.side = 0.75;
+  file.slotMode = 1;
+  return file;
 }
 
 class MainFileTest : public testing::GameFixture {
@@ -53,7 +46,7 @@ TEST_F(MainFileTest, AMissingFileIsAFirstStartAndUnlocksSaving) {
 }
 
 TEST_F(MainFileTest, LoadsEveryField) {
-  Store(MainFile({}));
+  Store(Sample().ToBytes());
   SaveData::LoadFile();
   EXPECT_EQ(StaticValue::coins, 500);
   EXPECT_EQ(StaticValue::winCoins, 20);
@@ -72,9 +65,9 @@ struct ReturningCoins {
 class ReturningBalance : public MainFileTest, public ::testing::WithParamInterface<ReturningCoins> {};
 
 TEST_P(ReturningBalance, BelowAHundredComesBackAsAThousand) {
-  MainFields fields;
+  MainFile fields = Sample();
   fields.coins = GetParam().saved;
-  Store(MainFile(fields));
+  Store(fields.ToBytes());
   SaveData::LoadFile();
   EXPECT_EQ(StaticValue::coins, GetParam().loaded);
 }
@@ -94,9 +87,9 @@ class SavedSlotMode : public MainFileTest, public ::testing::WithParamInterface<
 
 TEST_P(SavedSlotMode, OnlyNormalAndFeverAreRestored) {
   StaticValue::slotMode = GetParam().before;
-  MainFields fields;
+  MainFile fields = Sample();
   fields.slotMode = GetParam().saved;
-  Store(MainFile(fields));
+  Store(fields.ToBytes());
   SaveData::LoadFile();
   EXPECT_EQ(StaticValue::slotMode, GetParam().after);
   EXPECT_TRUE(SaveData::canSave);
@@ -111,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{-1, Slot::SLOT_MODE::SUPER_FEVER, Slot::SLOT_MODE::SUPER_FEVER}));
 
 TEST_F(MainFileTest, AVersionZeroFileLoadsWithoutTheSlotMode) {
-  MainFields fields;
+  MainFile fields = Sample();
   fields.version = 0;
-  Bytes bytes = MainFile(fields);
+  Bytes bytes = fields.ToBytes();
   ASSERT_EQ(bytes.size(), 36u);
   Store(bytes);
   StaticValue::slotMode = Slot::SLOT_MODE::SUPER_FEVER;
@@ -126,7 +119,7 @@ TEST_F(MainFileTest, AVersionZeroFileLoadsWithoutTheSlotMode) {
 }
 
 TEST_F(MainFileTest, AFileCutShortKeepsWhatWasReadLogsAndLocksSaving) {
-  Bytes bytes = MainFile({});
+  Bytes bytes = Sample().ToBytes();
   bytes.resize(24);  // ends inside the effect volume
   Store(bytes);
   LogCapture log;
@@ -147,12 +140,12 @@ TEST_F(MainFileTest, AFileCutShortKeepsWhatWasReadLogsAndLocksSaving) {
 }
 
 TEST_F(MainFileTest, IsReadOnlyOncePerProcess) {
-  Store(MainFile({}));
+  Store(Sample().ToBytes());
   SaveData::LoadFile();
   StaticValue::coins = 42;
-  MainFields other;
+  MainFile other = Sample();
   other.coins = 9999;
-  Store(MainFile(other));
+  Store(other.ToBytes());
   SaveData::LoadFile();
   EXPECT_EQ(StaticValue::coins, 42) << "later calls keep the values in memory";
 }
@@ -175,8 +168,8 @@ TEST_F(MainFileTest, SavesFortyBytesInTheFileLayout) {
   LogCapture log;
   SaveData::SaveFile();
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"SaveFile."}));
-  MainFields expected{1, 777, -2, 0.5, 0.25, 1.0, 2};
-  EXPECT_EQ(Stored(), MainFile(expected));
+  MainFile expected{1, 777, -2, 0.5, 0.25, 1.0, 2};
+  EXPECT_EQ(Stored(), expected.ToBytes());
   EXPECT_EQ(Stored().size(), 40u);
 }
 
