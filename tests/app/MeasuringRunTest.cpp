@@ -36,3 +36,30 @@ TEST(MeasuringRun, WritesItsFiguresAndSavesLikeAPause) {
 
 }  // namespace
 }  // namespace zorvex::app
+
+namespace zorvex::app {
+namespace {
+
+Bytes TableAfterARun(const std::string& dir, int seed) {
+  auto result = testing::RunZorvex("--headless --scene MainGame --autoplay --seconds 5 --seed " + std::to_string(seed) +
+                                   " --data-dir " + dir);
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  std::string error;
+  auto bytes = Storage::ReadAll(dir + "/FieldBall.dat", error);
+  EXPECT_TRUE(bytes) << error;
+  return bytes ? *bytes : Bytes{};
+}
+
+// The same seed and the same (simulated) player give the same table, to the bit:
+// the saved table holds every coin's position, angles and velocity.
+TEST(Determinism, TheSameSeedGivesTheSameTableBitForBit) {
+  testing::TempDirectory first, second, other;
+  const Bytes a = TableAfterARun(first.Path(), 5);
+  const Bytes b = TableAfterARun(second.Path(), 5);
+  ASSERT_GT(a.size(), 16u + 72u * 100u) << "a table full of coins";
+  EXPECT_EQ(a, b);
+  EXPECT_NE(TableAfterARun(other.Path(), 6), a) << "another seed plays another game";
+}
+
+}  // namespace
+}  // namespace zorvex::app
