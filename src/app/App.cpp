@@ -116,6 +116,8 @@ int RunHeadless(const Options& options) {
   const bool bounded = options.seconds.has_value() || options.screenshot.has_value();
   const uint64_t frames = options.screenshot ? std::max<uint64_t>(1, framesFor(options.screenshotAt))
                                              : (options.seconds ? framesFor(*options.seconds) : 0);
+  if (!bounded)
+    std::fputs("zorvex: running headless until interrupted (Ctrl+C); --seconds S ends it on its own\n", stderr);
   for (uint64_t frame = 0; (!bounded || frame < frames) && !interrupted && !runtime.QuitRequested(); ++frame) {
     if (player) player->BeforeFrame(frameSeconds);
     runtime.RunFrame(frameSeconds);
