@@ -34,12 +34,14 @@ constexpr int SETTLE_STEPS = 250;
 void FillTo(Scene& scene, size_t count) {
   const Template* coin = Resources::Load(game::Globals::COIN_TEMPLATE);
   const float spacing = 2.0f * COIN_RADIUS + 0.08f;
-  for (int layer = 0; scene.FindWithTag(game::Globals::TAG_COIN).size() < count; ++layer) {
+  size_t coins = scene.FindWithTag(game::Globals::TAG_COIN).size();
+  for (int layer = 0; coins < count; ++layer) {
     const float y = 0.6f + COIN_THICKNESS * 1.5f * static_cast<float>(layer);
     for (float z = FRONT_EDGE_Z + 0.9f; z < PLATE_FRONT_Z - 0.7f; z += spacing)
       for (float x = -HALF_WIDTH + 0.6f; x < HALF_WIDTH - 0.5f; x += spacing) {
-        if (scene.FindWithTag(game::Globals::TAG_COIN).size() >= count) return;
+        if (coins >= count) return;
         scene.Spawn(*coin, {x + Random::Range(-0.05f, 0.05f), y, z}, Vector3{0.0f, Random::Range(0.0f, 360.0f), 0.0f});
+        ++coins;
       }
   }
 }

@@ -78,8 +78,7 @@ class StartingPile : public Component {
       const float y = COIN_THICKNESS * (0.5f + static_cast<float>(layer)) + 0.005f;
       const float shift = layer * SPACING * 0.5f;  // the upper layer sits in the hollows of the lower
       for (float z = FRONT_EDGE_Z + 0.9f + shift; z < PLATE_FRONT_Z - 0.8f; z += SPACING)
-        for (float x = -HALF_WIDTH + 0.6f + shift; x < HALF_WIDTH - 0.5f; x += SPACING)
-        {
+        for (float x = -HALF_WIDTH + 0.6f + shift; x < HALF_WIDTH - 0.5f; x += SPACING) {
           GetScene().Spawn(*coin, {x, y, z}, Vector3{0.0f, Random::Range(0.0f, 360.0f), 0.0f});
           ++game::TableStats::coinsLaidOut;
         }

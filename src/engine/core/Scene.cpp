@@ -10,7 +10,6 @@ namespace zorvex {
 Scene::Scene(Runtime& runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {}
 
 Scene::~Scene() {
-  tearingDown_ = true;
   for (auto& object : objects_) MarkRemoved(*object);
   // Index loop: OnDestroy may still create things, which go with the rest.
   const size_t count = components_.size();

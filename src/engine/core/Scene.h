@@ -110,7 +110,6 @@ class Scene {
   std::vector<Object*> pendingRemoval_;
   std::vector<DelayedRemoval> delayedRemovals_;
   std::vector<SystemEntry> systems_;
-  bool tearingDown_ = false;
 };
 
 }  // namespace zorvex

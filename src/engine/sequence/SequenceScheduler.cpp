@@ -50,12 +50,11 @@ void SequenceScheduler::Drain(std::deque<Entry>& queue, uint64_t currentEpoch, b
   queue = std::move(notDue);
 }
 
-bool SequenceScheduler::Resume(const Entry& entry) {
+void SequenceScheduler::Resume(const Entry& entry) {
   detail::SequenceRoot* root = entry.root.Get();
-  if (!root || root->runner->IsHalted()) return false;
+  if (!root || root->runner->IsHalted()) return;
   entry.waiting.resume();
   root->runner->FinishIfDone(*root);
-  return true;
 }
 
 }  // namespace zorvex

@@ -63,7 +63,7 @@ class SequenceScheduler {
   };
 
   void Drain(std::deque<Entry>& queue, uint64_t currentEpoch, bool checkDeadline);
-  bool Resume(const Entry& entry);
+  void Resume(const Entry& entry);
 
   std::deque<Entry> physicsQueue_;
   std::deque<Entry> frameQueue_;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
-#include "engine/physics/Body.h"
 #include "game/slot/Slot.h"
 #include "game/state/Globals.h"
 #include "game/state/SE.h"
 #include "game/state/StaticValue.h"
+#include "game/table/MoveByCode.h"
 
 namespace zorvex::game {
 
@@ -16,10 +16,7 @@ void Checker::FixedUpdate() {
   if (angle >= 2.0f) angle -= 2.0f;
   Vector3 position = GetTransform().Position();
   position.x = SWEEP_HALF_WIDTH * std::sin(angle * PI);
-  if (Body* body = GetObject().GetComponent<Body>())
-    body->MovePosition(position);
-  else
-    GetTransform().SetPosition(position);
+  MoveByCode(GetObject(), position);
 }
 
 void Checker::OnTriggerEnter(Object& other) {

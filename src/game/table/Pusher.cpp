@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
-#include "engine/physics/Body.h"
+#include "game/table/MoveByCode.h"
 #include "game/state/StaticValue.h"
 
 namespace zorvex::game {
@@ -18,10 +18,7 @@ void Pusher::FixedUpdate() {
   if (!StaticValue::canPusherMove) return;
   Vector3 position = GetTransform().Position();
   position.z = center + std::sin(angle * PI) * radius;
-  if (Body* body = GetObject().GetComponent<Body>())
-    body->MovePosition(position);
-  else
-    GetTransform().SetPosition(position);
+  MoveByCode(GetObject(), position);
   if (isHidden) angle += FAST_MODE_BOOST;
   angle += speed;
   if (angle >= 2.0f) angle -= 2.0f;
