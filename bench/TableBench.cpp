@@ -16,6 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Storage.h"
+#include "game/ClassWideState.h"
 #include "game/state/Globals.h"
 #include "game/state/StaticValue.h"
 #include "scenes/MainGameScene.h"
@@ -50,7 +51,7 @@ void BM_TableStep(benchmark::State& state) {
   const std::string dir = (std::filesystem::temp_directory_path() / "zorvex-bench-table").string();
   std::filesystem::remove_all(dir);
   Storage::SetDataDirectory(dir);
-  game::StaticValue::ResetForTests();
+  game::ResetClassWideState();
   Random::Seed(1);
   scenes::RegisterAll();
   game::Globals::LoadAssets();

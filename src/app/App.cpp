@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/Autoplayer.h"
+#include "app/GameIdentity.h"
 #include "app/PlatformProviders.h"
 #include "app/RunStats.h"
 #include "app/TableWatch.h"
@@ -18,18 +19,18 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneRegistry.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/Storage.h"
-#include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/services/Window.h"
+#include "game/state/Startup.h"
 #include "scenes/Pictures.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShellPictures.h"
-#include "scenes/Startup.h"
 #include "scenes/Sounds.h"
 
 namespace zorvex::app {
@@ -70,6 +71,7 @@ bool OpenDisplay(const Options& options, bool offscreen, Display& display) {
   settings.height = options.windowHeight;
   settings.fullscreen = options.fullscreen && !offscreen;
   settings.offscreen = offscreen;
+  settings.title = WINDOW_TITLE;
   std::string error;
   display.window = Window::Open(settings, error);
   if (!display.window) {
@@ -191,12 +193,13 @@ int Run(const Options& options) {
     return EXIT_BAD_COMMAND_LINE;
   }
   Random::Seed(options.seed);
+  Storage::SetApplicationFolder(DATA_FOLDER);
   if (options.dataDirectory) Storage::SetDataDirectory(*options.dataDirectory);
   // Every session opens on the title, which reads the main file; another
   // scene asked for is reached from there through the fade, and --side is
   // applied by the first pusher scene, over what the title read.
-  scenes::Startup::sceneAfterTitle = sceneName != scenes::FIRST_SCENE ? sceneName : std::string();
-  scenes::Startup::side = options.side;
+  game::Startup::sceneAfterTitle = sceneName != scenes::FIRST_SCENE ? sceneName : std::string();
+  game::Startup::side = options.side;
   if (options.headless) return RunHeadless(options);
   return RunWindowed(options);
 }

@@ -2,10 +2,11 @@
 
 #include <memory>
 
+#include "app/GameIdentity.h"
 #include "engine/platform/Adverts.h"
-#include "engine/platform/DesktopShare.h"
-#include "engine/platform/LocalAdverts.h"
 #include "engine/platform/Share.h"
+#include "engine/services/DesktopShare.h"
+#include "engine/services/LocalAdverts.h"
 
 namespace zorvex::app {
 
@@ -13,7 +14,7 @@ PlatformProviders::PlatformProviders(const Options& options, Runtime& runtime, b
   if (options.noAds)
     Adverts::SetProvider(std::make_unique<NoAdverts>());
   else
-    Adverts::SetProvider(std::make_unique<LocalAdverts>(runtime));
+    Adverts::SetProvider(std::make_unique<LocalAdverts>(runtime, SisterGameAdvert()));
   if (windowed)
     Sharing::SetProvider(std::make_unique<DesktopShare>(runtime));
   else

@@ -12,8 +12,6 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Random.h"
-#include "engine/platform/Storage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
@@ -25,21 +23,21 @@
 #include "game/presentation/BGM.h"
 #include "game/presentation/DigitSystem.h"
 #include "game/state/Globals.h"
-#include "game/state/SaveData.h"
 #include "game/state/SE.h"
-#include "game/state/StaticValue.h"
+#include "game/state/StaticValueStarter.h"
 #include "game/table/Checker.h"
 #include "game/table/DestroyBall.h"
 #include "game/table/DestroyWall.h"
 #include "game/table/InsertCoin.h"
 #include "game/table/Pusher.h"
 #include "game/table/SideChange.h"
-#include "game/table/TableStats.h"
+#include "game/table/StartingPile.h"
 #include "game/table/WinWall.h"
 #include "scenes/Pictures.h"
 #include "scenes/Shell.h"
 #include "scenes/Sounds.h"
 #include "scenes/TableLayout.h"
+#include "scenes/TableSettings.h"
 #include "scenes/TableTemplates.h"
 
 namespace zorvex::scenes {
@@ -57,34 +55,6 @@ constexpr float GLASS_RESTITUTION = 0.1f;
 // The glass is lined so that a coin thrown against it loses its sideways run and drops.
 constexpr float GLASS_FRICTION = 2.0f;
 constexpr float GUIDE_FRICTION = 0.3f;
-
-// Starts the table's shared values: links the counters and, on a first start, grants the coins.
-class StartsPusherInstance : public Component {
- public:
-  void Start() override { StartSequence(game::StaticValue::StartInstance(GetScene())); }
-};
-
-// A table that has never been saved opens with a pile of coins on it, as an
-// arcade machine does; a saved table brings back its own coins instead.
-class StartingPile : public Component {
- public:
-  void Start() override {
-    if (Storage::Exists(game::SaveData::FieldFilePath())) return;
-    const Template* coin = Resources::Load(game::Globals::COIN_TEMPLATE);
-    if (!coin) return;
-    constexpr float SPACING = 2.0f * COIN_RADIUS + 0.06f;
-    constexpr int LAYERS = 2;
-    for (int layer = 0; layer < LAYERS; ++layer) {
-      const float y = COIN_THICKNESS * (0.5f + static_cast<float>(layer)) + 0.005f;
-      const float shift = layer * SPACING * 0.5f;  // the upper layer sits in the hollows of the lower
-      for (float z = FRONT_EDGE_Z + 0.9f + shift; z < PLATE_FRONT_Z - 0.8f; z += SPACING)
-        for (float x = -HALF_WIDTH + 0.6f + shift; x < HALF_WIDTH - 0.5f; x += SPACING) {
-          GetScene().Spawn(*coin, {x, y, z}, Vector3{0.0f, Random::Range(0.0f, 360.0f), 0.0f});
-          ++game::TableStats::coinsLaidOut;
-        }
-    }
-  }
-};
 
 Material Matte(uint32_t rgb, float alpha = 1.0f) {
   Material material;
@@ -117,10 +87,10 @@ Object& Sensor(Scene& scene, const char* name, Vector3 centre, Vector3 size) {
 
 void BuildCameraAndLight(Scene& scene) {
   Object& camera = scene.CreateObject("Main Camera");
-  camera.GetTransform().SetPosition({0.0f, 17.37f, 31.18f});
-  camera.GetTransform().SetEulerAngles({34.765f, 180.0f, 0.0f});
+  camera.GetTransform().SetPosition(CAMERA_POSITION);
+  camera.GetTransform().SetEulerAngles(CAMERA_ANGLES);
   Camera& lens = camera.AddComponent<Camera>();
-  lens.fieldOfView = 60.0f;
+  lens.fieldOfView = CAMERA_FIELD_OF_VIEW;
   lens.background = Color::Hex(0x10131C);
 
   Object& light = scene.CreateObject("Light");
@@ -244,11 +214,12 @@ void BuildPusher(Scene& scene) {
 
 void BuildSidePieces(Scene& scene) {
   game::SideChange& change = scene.CreateObject("SideChange").AddComponent<game::SideChange>();
+  SetUp(change);
   int i = 0;
   for (float sideSign : {1.0f, -1.0f}) {
     const float x = sideSign * (HALF_WIDTH + SIDE_WALL_THICKNESS * 0.5f);
     Object& piece = SolidBox(scene, sideSign > 0 ? "SidePieceLeft" : "SidePieceRight",
-                             {x, SIDE_WALL_HEIGHT * 0.5f - 0.5f, game::SideChange::BASE_Z},
+                             {x, SIDE_WALL_HEIGHT * 0.5f - 0.5f, SIDE_PIECE_BASE_Z},
                              {SIDE_WALL_THICKNESS, SIDE_WALL_HEIGHT + 1.0f, SIDE_PIECE_LENGTH},
                              Shiny(0xE0A23C, 0.5f), WALL_FRICTION);
     change.side[i++] = piece;
@@ -258,7 +229,7 @@ void BuildSidePieces(Scene& scene) {
 void BuildSensors(Scene& scene) {
   // The slot-stock sensor lies on the playfield and sweeps across it.
   Object& checker = Sensor(scene, "Checker", {0.0f, CHECKER_SIZE.y * 0.5f, CHECKER_Z}, CHECKER_SIZE);
-  checker.AddComponent<game::Checker>();
+  SetUp(checker.AddComponent<game::Checker>());
   Material glow = Matte(0x7CF7FF, 0.35f);
   glow.unlit = true;
   checker.AddComponent<MeshRenderer>(Mesh::Box({CHECKER_SIZE.x, 0.02f, CHECKER_SIZE.z}), glow);
@@ -281,6 +252,7 @@ void BuildSensors(Scene& scene) {
 
 void BuildFeeder(Scene& scene) {
   game::InsertCoin& feeder = scene.CreateObject("InsertCoin").AddComponent<game::InsertCoin>();
+  SetUp(feeder);
   feeder.targetCoinObj = Resources::Load(game::Globals::COIN_TEMPLATE);
   for (int i = 0; i < 4; ++i) feeder.jackpotCoins[i] = Resources::Load(JACKPOT_COIN_TEMPLATES[i]);
 
@@ -372,8 +344,10 @@ void BuildMainGame(Scene& scene) {
   BuildCounter(scene, "CoinsDigit", "COINS", -280.0f);
   BuildCounter(scene, "WinCoinsDigit", "PAYOUT", 280.0f);
   BuildSound(scene);
-  scene.CreateObject("StartingPile").AddComponent<StartingPile>();
-  scene.CreateObject("Start").AddComponent<StartsPusherInstance>();
+  game::StartingPile& pile = scene.CreateObject("StartingPile").AddComponent<game::StartingPile>();
+  SetUp(pile);
+  pile.coin = Resources::Load(game::Globals::COIN_TEMPLATE);
+  scene.CreateObject("Start").AddComponent<game::StaticValueStarter>();
   AddShell(scene, ShellKind::PUSHER);
 }
 

@@ -7,48 +7,22 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenAnchor.h"
+#include "engine/ui/SinksWhileHeld.h"
 #include "engine/ui/Slider.h"
 #include "game/presentation/AdMobInterstitial.h"
 #include "game/presentation/AdmobBanner.h"
 #include "game/presentation/Fade.h"
 #include "game/presentation/Menu.h"
-#include "game/state/StaticValue.h"
-#include "game/table/SideChange.h"
+#include "game/table/StartupSide.h"
 #include "scenes/ShellPictures.h"
-#include "scenes/Startup.h"
 
 namespace zorvex::scenes {
 namespace {
 
-constexpr float HELD_SCALE = 0.94f;
 // The menu button sits at the upper right, below the payout counter.
 constexpr Vector2 MENU_BUTTON_AT{468.0f, 712.0f};
 constexpr Vector2 PANEL_AT{0.0f, 30.0f};
 const Color BACKDROP = Color(0.0f, 0.0f, 0.02f, 0.62f);
-
-// Shrinks its button a little while the pointer holds it.
-class SinksWhileHeld : public Component {
- public:
-  void Update() override {
-    const Button* button = GetObject().GetComponent<Button>();
-    const float s = button && button->IsHeld() ? HELD_SCALE : 1.0f;
-    GetTransform().SetLocalScale({s, s, 1.0f});
-  }
-};
-
-// Gives the first pusher scene of the process the table side asked for on
-// the command line, over the one the title read from the main file. Either
-// order of start with the side pieces works: if they started first they are
-// moved now, otherwise they read the new setting when they start.
-class AppliesStartupSide : public Component {
- public:
-  void Start() override {
-    if (!Startup::side) return;
-    game::StaticValue::side = *Startup::side;
-    Startup::side.reset();
-    game::SideChange::ChangeSide();
-  }
-};
 
 // Calls a menu operation, if the menu is still there.
 std::function<void()> Call(Ref<game::Menu> menu, void (game::Menu::*operation)()) {
@@ -176,7 +150,7 @@ game::Fade& AddFade(Scene& scene) {
 }
 
 void AddShell(Scene& scene, ShellKind kind) {
-  if (kind == ShellKind::PUSHER) scene.CreateObject("StartupSide").AddComponent<AppliesStartupSide>();
+  if (kind == ShellKind::PUSHER) scene.CreateObject("StartupSide").AddComponent<game::StartupSide>();
   AddMenu(scene, kind);
   scene.CreateObject(INTERSTITIAL_OBJECT).AddComponent<game::AdMobInterstitial>();
   scene.CreateObject(BANNER_OBJECT).AddComponent<game::AdmobBanner>();

@@ -24,6 +24,11 @@
 
 namespace zorvex::scenes::table {
 
+// The player's view: from behind and above the plate, looking down the table toward -z.
+inline constexpr Vector3 CAMERA_POSITION{0.0f, 17.37f, 31.18f};
+inline constexpr Vector3 CAMERA_ANGLES{34.765f, 180.0f, 0.0f};
+inline constexpr float CAMERA_FIELD_OF_VIEW = 60.0f;  // vertical, degrees
+
 inline constexpr float HALF_WIDTH = 6.3f;         // playfield x from -6.3 to 6.3
 inline constexpr float FRONT_EDGE_Z = 7.23f;
 inline constexpr float BACK_Z = 28.0f;            // the playfield runs under the plate to here
@@ -45,10 +50,29 @@ inline constexpr float GLASS_TOP_Y = 14.0f;
 
 inline constexpr float CHECKER_Z = 11.0f;
 inline constexpr Vector3 CHECKER_SIZE{1.4f, 0.5f, 1.6f};
+inline constexpr float CHECKER_SWEEP_HALF_WIDTH = 3.7f;  // sweeps x from -3.7 to 3.7
+inline constexpr float CHECKER_SWEEP_SPEED = 0.0025f;    // half-turns per physics step: 800 steps a sweep
+
+// The player's coins are thrown from behind the plate, below the screen,
+// across x = +-4.5 (the screen's width there), against the glass.
+inline constexpr float DROP_HALF_WIDTH = 4.5f;
+inline constexpr float DROP_HEIGHT = 5.082f;
+inline constexpr float DROP_Z = 25.0f;
+inline constexpr Vector3 DROP_VELOCITY{0.0f, 12.0f, -25.0f};
+// Payout coins come in from off the screen's right (world -x).
+inline constexpr Vector3 PAYOUT_POSITION{-8.37f, 9.9f, 16.58f};
+inline constexpr Vector3 PAYOUT_VELOCITY{8.0f, 12.0f, -8.0f};
+// The jackpot shower sweeps its drop point across x = -4..4 just behind the
+// front edge, every other coin from two units higher.
+inline constexpr Vector3 SHOWER_FIRST{-4.0f, 17.0f, 10.0f};
+inline constexpr float SHOWER_SPACING = 1.0f;
+inline constexpr float SHOWER_STAGGER = 2.0f;
 
 inline constexpr float SIDE_WALL_HEIGHT = 2.5f;
 inline constexpr float SIDE_WALL_THICKNESS = 0.3f;
 inline constexpr float SIDE_PIECE_LENGTH = 8.0f;
+inline constexpr float SIDE_PIECE_BASE_Z = 9.68f;     // the pieces' centre at table side 0
+inline constexpr float SIDE_PIECE_Z_PER_SIDE = 6.12f; // and how far back a whole setting moves them
 inline constexpr float FIXED_SIDE_WALL_FRONT_Z = 17.8f;  // the back part of each side edge is always closed
 
 }  // namespace zorvex::scenes::table

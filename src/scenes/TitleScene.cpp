@@ -3,25 +3,24 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "engine/core/Object.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/sequence/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenAnchor.h"
 #include "game/presentation/Fade.h"
+#include "game/presentation/Rotates.h"
+#include "game/presentation/StartupRoute.h"
 #include "game/presentation/Title.h"
+#include "game/presentation/TumblingCoin.h"
 #include "game/presentation/WebGL.h"
 #include "scenes/Pictures.h"
 #include "scenes/Shell.h"
 #include "scenes/ShellPictures.h"
-#include "scenes/Startup.h"
 
 namespace zorvex::scenes {
 namespace {
@@ -34,58 +33,6 @@ constexpr float COIN_THICKNESS = 0.2f;
 constexpr float FALL_TOP = 13.0f;
 constexpr float FALL_BOTTOM = -13.0f;
 constexpr int FALLING_COINS = 16;
-
-// Turns its object about the screen's axis, slowly, by game time.
-class Turns : public Component {
- public:
-  explicit Turns(float degreesPerSecond) : degreesPerSecond_(degreesPerSecond) {}
-  void Update() override {
-    const double degrees = std::fmod(GetScene().GetRuntime().Time() * degreesPerSecond_, 360.0);
-    GetTransform().SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(degrees)});
-  }
-
- private:
-  float degreesPerSecond_;
-};
-
-// A coin that tumbles down through the sky and comes round again from the top.
-class Tumbles : public Component {
- public:
-  Tumbles(float fallSpeed, Vector3 spinDegreesPerSecond) : fallSpeed_(fallSpeed), spin_(spinDegreesPerSecond) {}
-  void Update() override {
-    const float dt = static_cast<float>(GetScene().GetRuntime().DeltaTime());
-    Vector3 p = GetTransform().LocalPosition();
-    p.y -= fallSpeed_ * dt;
-    if (p.y < FALL_BOTTOM) p.y += FALL_TOP - FALL_BOTTOM;
-    GetTransform().SetLocalPosition(p);
-    angles_ = angles_ + spin_ * dt;
-    GetTransform().SetLocalEulerAngles(angles_);
-  }
-
- private:
-  float fallSpeed_;
-  Vector3 spin_;
-  Vector3 angles_{};
-};
-
-// Once the first title screen is in full view, moves on to the scene the
-// command line asked for, as a tap on a button would.
-class GoesOnFromTitle : public Component {
- public:
-  explicit GoesOnFromTitle(Ref<Image> fadePicture) : fadePicture_(fadePicture) {}
-  void Start() override {
-    if (Startup::sceneAfterTitle.empty()) return;
-    StartSequence(GoOn(std::exchange(Startup::sceneAfterTitle, {})));
-  }
-
- private:
-  Sequence GoOn(std::string scene) {
-    while (fadePicture_ && fadePicture_->color.a > 0.0f) co_await NextPhysicsStep();
-    game::Fade::nextScene = scene;
-    game::Fade::isFadeIn = true;
-  }
-  Ref<Image> fadePicture_;
-};
 
 void AddSky(Scene& scene) {
   Object& eye = scene.CreateObject("Main Camera");
@@ -107,8 +54,11 @@ void AddSky(Scene& scene) {
     const float z = 17.0f + 4.0f * std::fmod(n * 0.7548777f, 1.0f);
     coin.GetTransform().SetLocalPosition({x, y, z});
     coin.AddComponent<MeshRenderer>(coinMesh, gold);
-    coin.AddComponent<Tumbles>(1.2f + 0.9f * std::fmod(n * 0.5698403f, 1.0f),
-                               Vector3{70.0f + 9.0f * n, 40.0f - 5.0f * n, 25.0f});
+    game::TumblingCoin& tumbles = coin.AddComponent<game::TumblingCoin>();
+    tumbles.top = FALL_TOP;
+    tumbles.bottom = FALL_BOTTOM;
+    tumbles.fallSpeed = 1.2f + 0.9f * std::fmod(n * 0.5698403f, 1.0f);
+    tumbles.spin = {70.0f + 9.0f * n, 40.0f - 5.0f * n, 25.0f};
   }
 }
 
@@ -124,7 +74,7 @@ void BuildTitle(Scene& scene) {
   sky.AddComponent<ScreenAnchor>(ScreenAnchor::Fit::COVER).Place();
 
   Object& rays = AddPicture(scene, "Rays", ShellPictures::SunRays(), {0.0f, 560.0f}, nullptr, 1.45f);
-  rays.AddComponent<Turns>(RAYS_DEGREES_PER_SECOND);
+  rays.AddComponent<game::Rotates>(RAYS_DEGREES_PER_SECOND);
   AddPicture(scene, "CoinLeft", Pictures::CoinFace(), {-405.0f, 760.0f}, nullptr, 0.62f);
   AddPicture(scene, "CoinRight", Pictures::CoinFace(), {420.0f, 420.0f}, nullptr, 0.5f);
   AddPicture(scene, "Logo", ShellPictures::Logo(), {0.0f, 600.0f});
@@ -146,7 +96,7 @@ void BuildTitle(Scene& scene) {
   AddPicture(scene, "Footer", ShellPictures::Footer(), {0.0f, -860.0f});
 
   game::Fade& fade = AddFade(scene);
-  scene.CreateObject("StartupRoute").AddComponent<GoesOnFromTitle>(fade.fadeImage);
+  scene.CreateObject("StartupRoute").AddComponent<game::StartupRoute>().fadePicture = fade.fadeImage;
 }
 
 }  // namespace zorvex::scenes

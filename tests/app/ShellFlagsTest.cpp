@@ -10,10 +10,10 @@
 #include "app/PlatformProviders.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Adverts.h"
-#include "engine/platform/DesktopShare.h"
-#include "engine/platform/LocalAdverts.h"
 #include "engine/platform/Share.h"
 #include "engine/platform/Storage.h"
+#include "engine/services/DesktopShare.h"
+#include "engine/services/LocalAdverts.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
 

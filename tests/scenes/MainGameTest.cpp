@@ -8,9 +8,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Body.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/platform/Pointer.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/PlatformServices.h"
 #include "game/table/InsertCoin.h"
 #include "game/table/Pusher.h"
 #include "game/table/SideChange.h"
@@ -26,21 +26,13 @@ namespace {
 class MainGameTest : public testing::GameFixture {
  protected:
   MainGameTest() : services(renderer) {
-    game::TableStats::Reset();
-    game::Pusher::ResetForTests();
-    Pointer::Reset();
     RegisterAll();
     game::SaveData::LoadFile();  // a first start, as the title would do it
     game::Globals::LoadAssets();
     world.runtime.SetFrameServices(&services);
     world.runtime.StartScene(MAIN_GAME);
   }
-  ~MainGameTest() override {
-    world.runtime.SetFrameServices(nullptr);
-    Pointer::Reset();
-    game::SideChange::side1 = {};
-    game::SideChange::side2 = {};
-  }
+  ~MainGameTest() override { world.runtime.SetFrameServices(nullptr); }
   Scene& Table() { return *world.runtime.CurrentScene(); }
   size_t OnTable(const char* tag) { return Table().FindWithTag(tag).size(); }
 

@@ -11,17 +11,16 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Adverts.h"
 #include "engine/platform/DebugLog.h"
-#include "engine/platform/LocalAdverts.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/platform/Pointer.h"
 #include "engine/platform/Share.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/LocalAdverts.h"
+#include "engine/services/PlatformServices.h"
 #include "game/table/InsertCoin.h"
 #include "game/table/Pusher.h"
 #include "game/table/SideChange.h"
 #include "game/table/TableStats.h"
 #include "scenes/Scenes.h"
-#include "scenes/Startup.h"
 #include "scenes/ScriptedPointer.h"
 #include "support/GameFixture.h"
 #include "support/MainFile.h"
@@ -47,7 +46,6 @@ inline int32_t CoinsInTableFile(const std::string& path) {
 class ShellFixture : public GameFixture {
  protected:
   ShellFixture() : services(renderer), finger(world.runtime) {
-    ResetShellState();
     scenes::RegisterAll();
     world.runtime.SetFrameServices(&services);
     Adverts::SetProvider(std::make_unique<LocalAdverts>(world.runtime));
@@ -59,17 +57,6 @@ class ShellFixture : public GameFixture {
     world.runtime.SetFrameServices(nullptr);
     Adverts::SetProvider(nullptr);
     Sharing::SetProvider(nullptr);
-    ResetShellState();
-  }
-
-  static void ResetShellState() {
-    scenes::Startup::Reset();
-    Pointer::Reset();
-    game::TableStats::Reset();
-    game::Pusher::ResetForTests();
-    game::InsertCoin::ResetForTests();
-    game::SideChange::side1 = {};
-    game::SideChange::side2 = {};
   }
 
   void Open(const char* scene) { ASSERT_TRUE(world.runtime.StartScene(scene)); }

@@ -12,6 +12,7 @@
 #include "scenes/Shell.h"
 #include "scenes/ShellFixture.h"
 #include "scenes/TitleScene.h"
+#include "scenes/TableLayout.h"
 
 namespace zorvex::scenes {
 namespace {
@@ -50,7 +51,7 @@ TEST_F(ShellFlow, FromTheTitleIntoTheTableAndBackThroughTheMenu) {
   ASSERT_TRUE(finger.RunUntilScene(MAIN_GAME, FADE_FRAMES)) << "the fade-out loads the table";
   finger.Frames(FADE_FRAMES);
   EXPECT_GE(StaticValue::coins, 500) << "the balance the title read";
-  EXPECT_FLOAT_EQ(SidePieceZ(), game::SideChange::BASE_Z + game::SideChange::Z_PER_SIDE * 0.5f);
+  EXPECT_FLOAT_EQ(SidePieceZ(), table::SIDE_PIECE_BASE_Z + table::SIDE_PIECE_Z_PER_SIDE * 0.5f);
 
   // Opening the menu shows the saved settings and writes the main file, then the table file.
   std::vector<std::string> before = log.Lines();
@@ -77,7 +78,7 @@ TEST_F(ShellFlow, FromTheTitleIntoTheTableAndBackThroughTheMenu) {
   EXPECT_NEAR(StaticValue::seVolume, 0.6f, 0.01f);
   finger.Tap(SIDE_SLIDER, 1.0f);
   EXPECT_FLOAT_EQ(StaticValue::side, 1.0f);
-  EXPECT_FLOAT_EQ(SidePieceZ(), game::SideChange::BASE_Z + game::SideChange::Z_PER_SIDE);
+  EXPECT_FLOAT_EQ(SidePieceZ(), table::SIDE_PIECE_BASE_Z + table::SIDE_PIECE_Z_PER_SIDE);
 
   // Closing saves the new settings.
   ASSERT_TRUE(finger.Tap(CLOSE_BUTTON));

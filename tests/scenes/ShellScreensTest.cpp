@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/platform/DesktopShare.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/platform/ScreenCapture.h"
-#include "engine/ui/Canvas.h"
-#include "engine/platform/Window.h"
 #include "engine/render/GlRenderer.h"
+#include "engine/services/DesktopShare.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/services/Window.h"
+#include "engine/ui/Canvas.h"
 #include "game/presentation/AdMobInterstitial.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/Shell.h"

@@ -7,15 +7,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/presentation/Fade.h"
+#include "game/state/Startup.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/Shell.h"
 #include "scenes/ShellFixture.h"
 #include "scenes/TitleScene.h"
+#include "scenes/TableLayout.h"
 
 namespace zorvex::scenes {
 namespace {
 
-using game::SideChange;
+using game::Startup;
 using game::StaticValue;
 
 class TitleScene : public testing::ShellFixture {
@@ -80,7 +82,6 @@ TEST_F(TitleScene, TheCommandLineSideOverridesTheSavedOneInTheFirstPusherSceneOn
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGameState();
-    ResetShellState();
     testing::MainFile saved;
     saved.coins = 100;
     saved.side = c.saved;
@@ -93,7 +94,7 @@ TEST_F(TitleScene, TheCommandLineSideOverridesTheSavedOneInTheFirstPusherSceneOn
     finger.Frames(2);
     EXPECT_FLOAT_EQ(StaticValue::side, c.expected);
     EXPECT_FLOAT_EQ(Current().Find("SidePieceLeft")->GetTransform().Position().z,
-                    SideChange::BASE_Z + SideChange::Z_PER_SIDE * c.expected);
+                    table::SIDE_PIECE_BASE_Z + table::SIDE_PIECE_Z_PER_SIDE * c.expected);
 
     // The player's own choice holds when the table opens again.
     StaticValue::side = 0.5f;

@@ -1,13 +1,18 @@
 #pragma once
-// A test with the game's class-wide state reset, a private data directory
-// and a runtime with an empty scene.
+// The base of every test of the game: each starts as a new session would,
+// with every class-wide value of the game reset (ResetClassWideState), the
+// pointer released, no templates registered, a private data directory, and
+// a runtime with an empty scene. The same reset runs again at the end, so no
+// test leaves anything behind for the next, in whatever order they run.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/core/Resources.h"
+#include "engine/platform/Pointer.h"
 #include "engine/platform/Storage.h"
-#include "game/presentation/Fade.h"
+#include "game/ClassWideState.h"
 #include "game/state/Globals.h"
 #include "game/state/SaveData.h"
 #include "game/state/StaticValue.h"
@@ -29,10 +34,9 @@ class GameFixture : public ::testing::Test {
   }
 
   static void ResetGameState() {
-    game::StaticValue::ResetForTests();
-    game::SaveData::ResetForTests();
-    game::Globals::ResetForTests();
-    game::Fade::ResetForTests();
+    game::ResetClassWideState();
+    Pointer::Reset();
+    Resources::ResetForTests();
   }
 
   TempDirectory dataDirectory;

@@ -24,10 +24,6 @@ namespace zorvex::testing {
 class TableFixture : public GameFixture {
  protected:
   TableFixture() {
-    game::Pusher::ResetForTests();
-    game::InsertCoin::ResetForTests();
-    game::LottaryManager::nowLottary = game::LottaryManager::LOTTARY::NULL_LOTTARY;
-    Pointer::Reset();
     Resources::Register("Test/Coin", [](Scene& scene) -> Object& { return MakeBody(scene, "Coin", "Coin", false); });
     Resources::Register("Test/Ball", [](Scene& scene) -> Object& { return MakeBody(scene, "Ball", "Ball", true); });
     coin = Resources::Load("Test/Coin");
@@ -40,14 +36,6 @@ class TableFixture : public GameFixture {
       se.audioClip.push_back(AudioClip::Create("effect" + std::to_string(i), 8000, std::vector<int16_t>(80, 1)));
     world.RunSteps(1);  // the effect player registers itself
   }
-  ~TableFixture() override {
-    Resources::ResetForTests();
-    Pointer::Reset();
-    game::LottaryManager::nowLottary = game::LottaryManager::LOTTARY::NULL_LOTTARY;
-    game::Pusher::ResetForTests();
-    game::InsertCoin::ResetForTests();
-  }
-
   static Object& MakeBody(Scene& scene, const char* name, const char* tag, bool round) {
     Object& object = scene.CreateObject(name);
     object.SetTag(tag);

@@ -16,12 +16,12 @@ std::string ErrorText(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
 }
 
-// Where SDL's preference path for the studio and game lies on Linux.
-std::string DefaultDataDirectory() {
-  const std::string game = "/Quillmarsh/Zorvex";
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + game;
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share" + game;
-  return "./zorvex-data";
+// Where SDL's preference path for the publisher and application lies on Linux.
+std::string DefaultDataDirectory(const std::string& folder) {
+  const std::string named = "/" + folder;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + named;
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share" + named;
+  return "./" + folder;
 }
 
 }  // namespace
@@ -31,13 +31,24 @@ std::optional<std::string>& Storage::OverrideDirectory() {
   return directory;
 }
 
+std::string& Storage::ApplicationFolder() {
+  static std::string folder = "data";
+  return folder;
+}
+
+void Storage::SetApplicationFolder(std::string publisherAndApplication) {
+  if (!publisherAndApplication.empty()) ApplicationFolder() = std::move(publisherAndApplication);
+}
+
 std::string Storage::DataDirectory() {
-  std::string directory = OverrideDirectory() ? *OverrideDirectory() : DefaultDataDirectory();
+  std::string directory = OverrideDirectory() ? *OverrideDirectory() : DefaultDataDirectory(ApplicationFolder());
   while (directory.size() > 1 && directory.back() == '/') directory.pop_back();
   return directory;
 }
 
 void Storage::SetDataDirectory(std::string directory) { OverrideDirectory() = std::move(directory); }
+
+void Storage::UseDefaultDataDirectory() { OverrideDirectory().reset(); }
 
 bool Storage::Exists(const std::string& path) {
   std::error_code ec;

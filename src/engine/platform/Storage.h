@@ -20,10 +20,17 @@ using Bytes = std::vector<uint8_t>;
 class Storage {
  public:
   // The persistent data directory, without a trailing slash. By default the
-  // user's data directory ($XDG_DATA_HOME/Quillmarsh/Zorvex, else
-  // ~/.local/share/Quillmarsh/Zorvex); SetDataDirectory (--data-dir) overrides it.
+  // application's folder in the user's data directory
+  // ($XDG_DATA_HOME/<folder>, else ~/.local/share/<folder>);
+  // SetDataDirectory (--data-dir) overrides it.
   static std::string DataDirectory();
   static void SetDataDirectory(std::string directory);
+  // Back to the default directory, as if SetDataDirectory had never been called.
+  static void UseDefaultDataDirectory();
+  // The application's folder under the user's data directory, such as
+  // "Publisher/Game"; the application sets it before the first save ("data"
+  // until then). An empty name is ignored.
+  static void SetApplicationFolder(std::string publisherAndApplication);
 
   static bool Exists(const std::string& path);
   // Removes the file if it is there; the error's text when that fails.
@@ -36,6 +43,7 @@ class Storage {
 
  private:
   static std::optional<std::string>& OverrideDirectory();
+  static std::string& ApplicationFolder();
 };
 
 // Appends little-endian values to a byte buffer.

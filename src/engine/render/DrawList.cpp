@@ -6,11 +6,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasItem.h"
 #include "engine/render/Hierarchy.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Image.h"
 
 namespace zorvex {
 namespace {
@@ -135,13 +135,14 @@ void DrawListBuilder::Build(Scene& scene, int screenWidth, int screenHeight, Dra
         SpriteQuad quad{depthOf(placement.MultiplyPoint({0, 0, 0})), sprite->sprite->texture, {}};
         WriteQuad(quad.corners, p, uv, sprite->color);
         sprites.push_back(std::move(quad));
-      } else if (auto* image = dynamic_cast<Image*>(c)) {
-        const auto corners = image->ScreenCorners(screenWidth, screenHeight);
+      } else if (auto* item = dynamic_cast<CanvasItem*>(c)) {
+        const auto corners = item->ScreenCorners(screenWidth, screenHeight);
         const Vector3 p[4] = {{corners[0].x, corners[0].y, 0}, {corners[1].x, corners[1].y, 0},
                               {corners[2].x, corners[2].y, 0}, {corners[3].x, corners[3].y, 0}};
         QuadVertex quad[6];
-        WriteQuad(quad, p, SpriteUv(image->sprite), image->color);
-        AppendQuad(out.canvasVertices, out.canvasRuns, image->sprite ? image->sprite->texture : nullptr, quad);
+        const Sprite* picture = item->CanvasSprite();
+        WriteQuad(quad, p, SpriteUv(picture), item->CanvasColor());
+        AppendQuad(out.canvasVertices, out.canvasRuns, picture ? picture->texture : nullptr, quad);
       } else if (auto* light = dynamic_cast<Light*>(c)) {
         if (lit) continue;  // the first light in hierarchy order lights the scene
         lit = true;

@@ -8,14 +8,14 @@
 
 #include <array>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/CanvasItem.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 
 namespace zorvex {
 
-class Image : public Component {
+class Image : public CanvasItem {
  public:
   Image() = default;
   Image(const Sprite* sprite_, Vector2 size_, Color color_ = Color::White())
@@ -32,7 +32,9 @@ class Image : public Component {
 
   // The rectangle's corners on a screen of that size, in pixels:
   // bottom-left, bottom-right, top-right, top-left.
-  std::array<Vector2, 4> ScreenCorners(int screenWidth, int screenHeight) const;
+  std::array<Vector2, 4> ScreenCorners(int screenWidth, int screenHeight) const override;
+  const Sprite* CanvasSprite() const override { return sprite; }
+  Color CanvasColor() const override { return color; }
   bool ContainsScreenPoint(Vector2 screenPoint, int screenWidth, int screenHeight) const;
   // Where a screen point falls in the image's own rectangle, in canvas units
   // from its centre (before scale and rotation).

@@ -8,13 +8,12 @@
 
 #include <array>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 
 namespace zorvex::game {
 
-class Facilities : public Component {
+class Facilities {
  public:
   static constexpr int MAX_BEZIER_DEGREE = 11;
   using PascalTable = std::array<std::array<int, MAX_BEZIER_DEGREE + 1>, MAX_BEZIER_DEGREE + 1>;

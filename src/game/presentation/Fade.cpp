@@ -38,10 +38,4 @@ Sequence Fade::FadeOut() {
   GetScene().GetRuntime().LoadScene(nextScene);
 }
 
-void Fade::ResetForTests() {
-  isFadeIn = false;
-  nextScene.clear();
-  nowFade = true;
-}
-
 }  // namespace zorvex::game

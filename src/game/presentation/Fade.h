@@ -31,8 +31,6 @@ class Fade : public Component {
   void Start() override;
   void FixedUpdate() override;
 
-  static void ResetForTests();
-
  private:
   Sequence FadeIn();
   Sequence FadeOut();

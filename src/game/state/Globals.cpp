@@ -11,12 +11,4 @@ void Globals::LoadAssets() {
   coin = Resources::Load(COIN_TEMPLATE);
 }
 
-void Globals::ResetForTests() {
-  se = {};
-  bgm = {};
-  lotManager = {};
-  ball = nullptr;
-  coin = nullptr;
-}
-
 }  // namespace zorvex::game

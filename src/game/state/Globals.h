@@ -2,7 +2,6 @@
 // Names shared by the whole game (the object tags) and the handles through
 // which any object reaches the shared players and templates.
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Resources.h"
 
@@ -12,7 +11,7 @@ class SE;
 class BGM;
 class LottaryManager;
 
-class Globals : public Component {
+class Globals {
  public:
   static constexpr const char* TAG_COIN = "Coin";
   static constexpr const char* TAG_BALL = "Ball";
@@ -31,7 +30,6 @@ class Globals : public Component {
 
   // Loads the ball and coin templates; the title screen calls it.
   static void LoadAssets();
-  static void ResetForTests();
 };
 
 }  // namespace zorvex::game

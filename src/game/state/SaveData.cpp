@@ -1,9 +1,10 @@
 #include "game/state/SaveData.h"
 
-#include "engine/platform/DebugLog.h"
-#include "engine/platform/Storage.h"
 #include <cmath>
 #include <vector>
+
+#include "engine/platform/DebugLog.h"
+#include "engine/platform/Storage.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -109,13 +110,6 @@ struct ObjectRecord {
       if (!std::isfinite(v)) return false;
     return true;
   }
-  // Saved objects that had left the table (past the front edge, off the sides
-  // or below the playfield) are not brought back.
-  bool IsOnTable() const {
-    const Vector3 p = Position();
-    return p.z > SaveData::TABLE_FRONT_EDGE_Z && p.x >= -SaveData::TABLE_HALF_WIDTH &&
-           p.x <= SaveData::TABLE_HALF_WIDTH && p.y >= 0.0f;
-  }
 
  private:
   float F(int i) const { return static_cast<float>(values[i]); }
@@ -135,14 +129,16 @@ void WriteRecords(BinaryWriter& out, const std::vector<Object*>& objects) {
 
 // Reads a count and that many records, re-creating those on the table.
 // Stops at the first failed read (a count larger than the data holds).
-bool ReadRecords(BinaryReader& in, Scene& scene, const Template* prefab, int64_t& restored) {
+// Saved objects that had left the table (past the front edge, off the sides
+// or below the playfield) are not brought back.
+bool ReadRecords(BinaryReader& in, Scene& scene, const TableArea& table, const Template* prefab, int64_t& restored) {
   int32_t count = 0;
   if (!in.ReadInt32(count)) return false;
   for (int32_t i = 0; i < count; ++i) {
     ObjectRecord record;
     for (double& value : record.values)
       if (!in.ReadDouble(value)) return false;
-    if (!prefab || !record.IsFinite() || !record.IsOnTable()) continue;
+    if (!prefab || !record.IsFinite() || !table.Holds(record.Position())) continue;
     Object& object = scene.Spawn(*prefab, record.Position(), Quaternion::Euler(record.Euler()));
     if (Body* body = object.GetComponent<Body>()) body->SetVelocity(record.Velocity());
     ++restored;
@@ -163,7 +159,7 @@ void SaveData::SaveField(Scene& scene) {
   if (auto error = Storage::WriteAtomically(FieldFilePath(), out.Data())) DebugLog::Write("SaveError" + *error);
 }
 
-void SaveData::LoadField(Scene& scene) {
+void SaveData::LoadField(Scene& scene, const TableArea& table) {
   const std::string path = FieldFilePath();
   if (!Storage::Exists(path)) return;
   std::string error;
@@ -177,14 +173,9 @@ void SaveData::LoadField(Scene& scene) {
   double angle = 0.0;
   bool ok = in.ReadInt32(version) && in.ReadDouble(angle);
   if (ok && std::isfinite(angle)) Pusher::angle = static_cast<float>(angle);
-  ok = ok && ReadRecords(in, scene, Globals::ball, TableStats::ballsRestored) &&
-       ReadRecords(in, scene, Globals::coin, TableStats::coinsRestored);
+  ok = ok && ReadRecords(in, scene, table, Globals::ball, TableStats::ballsRestored) &&
+       ReadRecords(in, scene, table, Globals::coin, TableStats::coinsRestored);
   if (!ok) DebugLog::Write("SaveData Error!:" + in.Error());
-}
-
-void SaveData::ResetForTests() {
-  canSave = false;
-  canLoadFile = true;
 }
 
 }  // namespace zorvex::game

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "game/state/TableArea.h"
 
 namespace zorvex {
 class Scene;
@@ -21,15 +21,11 @@ class Scene;
 
 namespace zorvex::game {
 
-class SaveData : public Component {
+class SaveData {
  public:
   static constexpr const char* SAVE_FILE_FIELD_BALL = "/FieldBall.dat";
   static constexpr const char* SAVE_FILE_MAIN_DATA = "/MainData.dat";
   static constexpr int32_t SAVE_DATA_VER = 1;
-  // Coins lie on the table behind the front edge and within its sides; saved
-  // positions are narrowed to single precision before they are compared.
-  static constexpr float TABLE_FRONT_EDGE_Z = 7.23f;
-  static constexpr float TABLE_HALF_WIDTH = 6.3f;
 
   // The main file may be written: true once it was read or found missing,
   // false again for the rest of the process if reading it failed.
@@ -40,11 +36,12 @@ class SaveData : public Component {
   static void SaveFile();
   static void LoadFile();
   static void SaveField(Scene& scene);
-  static void LoadField(Scene& scene);
+  // Brings back the saved objects that lay on `table` (positions narrowed to
+  // single precision before they are compared).
+  static void LoadField(Scene& scene, const TableArea& table);
 
   static std::string MainFilePath();
   static std::string FieldFilePath();
-  static void ResetForTests();
 };
 
 }  // namespace zorvex::game

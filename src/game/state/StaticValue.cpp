@@ -68,21 +68,4 @@ Sequence StaticValue::StartInstance(Scene& scene) { return LinkCounters(scene, f
 
 Sequence StaticValue::StartBetGameInstance(Scene& scene) { return LinkCounters(scene, true); }
 
-void StaticValue::ResetForTests() {
-  coins.ResetWithoutRule(-1);
-  winCoins.ResetWithoutRule(0);
-  betCoins.ResetWithoutRule(0);
-  bgmVolume.ResetWithoutRule(1.0f);
-  slotStock.ResetWithoutRule(0);
-  seVolume = 1.0f;
-  side = 0.0f;
-  fieldBall = 0;
-  canPusherMove = true;
-  canWinCoin = true;
-  slotMode = Slot::SLOT_MODE::NORMAL;
-  lottaryBuf.clear();
-  coinsDigitSystem = {};
-  winCoinsDigitSystem = {};
-}
-
 }  // namespace zorvex::game

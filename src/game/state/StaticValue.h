@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <deque>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Property.h"
 #include "engine/sequence/Sequence.h"
@@ -48,7 +47,7 @@ struct SlotStockRule {
 };
 }  // namespace detail
 
-class StaticValue : public Component {
+class StaticValue {
  public:
   static constexpr int32_t MAX_COINS = 999'999'999;
   static constexpr int32_t MAX_SLOT_STOCK = 10;
@@ -83,8 +82,6 @@ class StaticValue : public Component {
   static Sequence StartInstance(Scene& scene);
   // The same for the bet scene, granting a bet of 10 instead of a payout queue.
   static Sequence StartBetGameInstance(Scene& scene);
-
-  static void ResetForTests();
 
  private:
   static Sequence LinkCounters(Scene& scene, bool betGame);

@@ -12,10 +12,10 @@
 namespace zorvex::game {
 
 void Checker::FixedUpdate() {
-  angle += SWEEP_SPEED;
+  angle += sweepSpeed;
   if (angle >= 2.0f) angle -= 2.0f;
   Vector3 position = GetTransform().Position();
-  position.x = SWEEP_HALF_WIDTH * std::sin(angle * PI);
+  position.x = sweepHalfWidth * std::sin(angle * PI);
   MoveByCode(GetObject(), position);
 }
 

@@ -8,8 +8,11 @@ namespace zorvex::game {
 
 class Checker : public Component {
  public:
-  static constexpr float SWEEP_HALF_WIDTH = 3.7f;
-  static constexpr float SWEEP_SPEED = 0.0025f;  // half-turns per physics step: 800 steps a sweep
+  // Settings, from the scene: the sweep runs x from -sweepHalfWidth to
+  // sweepHalfWidth (world units) on a sine whose phase moves sweepSpeed
+  // half-turns a physics step.
+  float sweepHalfWidth = 0.0f;
+  float sweepSpeed = 0.0f;
 
   void FixedUpdate() override;
   void OnTriggerEnter(Object& other) override;

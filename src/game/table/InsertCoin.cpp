@@ -19,12 +19,6 @@
 namespace zorvex::game {
 namespace {
 
-constexpr float DROP_HALF_WIDTH = 4.5f;
-constexpr float DROP_HEIGHT = 5.082f;
-constexpr float DROP_Z = 25.0f;
-constexpr Vector3 DROP_VELOCITY{0.0f, 12.0f, -25.0f};
-constexpr Vector3 PAYOUT_POSITION{-8.37f, 9.9f, 16.58f};
-constexpr Vector3 PAYOUT_VELOCITY{8.0f, 12.0f, -8.0f};
 constexpr float PAYOUT_MAX_SPIN = 10.0f;
 constexpr float SHOWER_START_DELAY = 3.0f;
 constexpr float SHOWER_COIN_INTERVAL = 0.07f;
@@ -44,7 +38,7 @@ void SetVelocity(Object& object, Vector3 velocity) {
 void InsertCoin::Start() {
   isJackpot = false;
   isNowJackpot = false;
-  SaveData::LoadField(GetScene());
+  SaveData::LoadField(GetScene(), table);
 }
 
 void InsertCoin::OnApplicationPause(bool) {
@@ -78,21 +72,21 @@ void InsertCoin::DropPlayerCoin() {
   StaticValue::coins -= 1;
   SE::Play(SE::PLAYER_DROP);
   // The left edge of the screen is world +x.
-  const float x = DROP_HALF_WIDTH - 2.0f * DROP_HALF_WIDTH * (Pointer::Position().x / static_cast<float>(Screen::Width()));
+  const float x = dropHalfWidth - 2.0f * dropHalfWidth * (Pointer::Position().x / static_cast<float>(Screen::Width()));
   if (!targetCoinObj) return;
   const float yaw = Random::Range(0.0f, 360.0f);
-  Object& coin = GetScene().Spawn(*targetCoinObj, {x, DROP_HEIGHT, DROP_Z}, Vector3{0.0f, yaw, 0.0f});
+  Object& coin = GetScene().Spawn(*targetCoinObj, {x, dropHeight, dropZ}, Vector3{0.0f, yaw, 0.0f});
   ++TableStats::coinsDropped;
-  SetVelocity(coin, DROP_VELOCITY);
+  SetVelocity(coin, dropVelocity);
 }
 
 void InsertCoin::FeedPayoutCoin() {
   SE::Play(SE::PAYOUT_COIN);
   StaticValue::winCoins -= 1;
   if (!targetCoinObj) return;
-  Object& coin = GetScene().Spawn(*targetCoinObj, PAYOUT_POSITION);
+  Object& coin = GetScene().Spawn(*targetCoinObj, payoutPosition);
   ++TableStats::payoutCoinsFed;
-  SetVelocity(coin, PAYOUT_VELOCITY);
+  SetVelocity(coin, payoutVelocity);
   // Drawn in the order a, b, c.
   const float a = Random::Range(0.0f, PAYOUT_MAX_SPIN);
   const float b = Random::Range(0.0f, PAYOUT_MAX_SPIN);
@@ -119,7 +113,8 @@ Sequence InsertCoin::Jackpot() {
     const int32_t q = Random::Range(0, 360);
     const int32_t s = Random::Range(0, 360);
     if (const Template* coin = jackpotCoins[k]) {
-      Vector3 position{static_cast<float>(counter - 4), 17.0f + 2.0f * static_cast<float>(counter % 2), 10.0f};
+      const Vector3 position{showerFirst.x + showerSpacing * static_cast<float>(counter),
+                             showerFirst.y + showerStagger * static_cast<float>(counter % 2), showerFirst.z};
       GetScene().Spawn(*coin, position, Vector3{static_cast<float>(p), static_cast<float>(q), static_cast<float>(s)});
       ++TableStats::jackpotCoinsShowered;
     }
@@ -158,11 +153,6 @@ void InsertCoin::Hidden() {
 
 void InsertCoin::ThrowAllCoinsUp() {
   for (Object* coin : GetScene().FindWithTag(Globals::TAG_COIN)) SetVelocity(*coin, THROW_UP_VELOCITY);
-}
-
-void InsertCoin::ResetForTests() {
-  isJackpot = false;
-  isNowJackpot = false;
 }
 
 }  // namespace zorvex::game

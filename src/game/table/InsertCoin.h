@@ -8,8 +8,10 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/sequence/Sequence.h"
+#include "game/state/TableArea.h"
 
 namespace zorvex::game {
 
@@ -22,6 +24,21 @@ class InsertCoin : public Component {
   // Settings, from the scene.
   const Template* targetCoinObj = nullptr;     // player drops and the payout feed
   std::array<const Template*, 4> jackpotCoins{};  // the shower's coins
+  TableArea table;  // where saved coins may come back
+  // The player's throw, in world units and units/s: from x = dropHalfWidth at
+  // the screen's left edge to -dropHalfWidth at its right, at this height and depth.
+  float dropHalfWidth = 0.0f;
+  float dropHeight = 0.0f;
+  float dropZ = 0.0f;
+  Vector3 dropVelocity;
+  // The payout feed's entry point and throw.
+  Vector3 payoutPosition;
+  Vector3 payoutVelocity;
+  // The shower's first drop point; the point moves showerSpacing along x a
+  // coin, and every other coin starts showerStagger higher.
+  Vector3 showerFirst;
+  float showerSpacing = 0.0f;
+  float showerStagger = 0.0f;
 
   // A jackpot was won: its shower is pending or running.
   static inline bool isJackpot = false;
@@ -37,7 +54,6 @@ class InsertCoin : public Component {
   void MouseUp();
 
   int32_t HiddenCommandCounter() const { return hiddenCommandCounter; }
-  static void ResetForTests();
 
  private:
   enum class PressRow { BOTTOM, MIDDLE, TOP };

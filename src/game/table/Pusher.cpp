@@ -24,9 +24,4 @@ void Pusher::FixedUpdate() {
   if (angle >= 2.0f) angle -= 2.0f;
 }
 
-void Pusher::ResetForTests() {
-  angle = 0.0f;
-  isHidden = false;
-}
-
 }  // namespace zorvex::game

@@ -24,7 +24,6 @@ class Pusher : public Component {
   void FixedUpdate() override;
 
   float Center() const { return center; }
-  static void ResetForTests();
 
  private:
   float center = 0.0f;  // middle of the travel, the plate's z when it starts

@@ -16,12 +16,14 @@ void MoveToDepth(Object& piece, float z) {
 void SideChange::Start() {
   side1 = side[0];
   side2 = side[1];
+  placement = *this;
   ChangeSide();
 }
 
 void SideChange::ChangeSide() {
-  if (!side1) return;
-  const float z = BASE_Z + Z_PER_SIDE * StaticValue::side;
+  const SideChange* pieces = placement.Get();
+  if (!side1 || !pieces) return;
+  const float z = pieces->DepthFor(StaticValue::side);
   MoveToDepth(*side1, z);
   if (side2) MoveToDepth(*side2, z);
 }

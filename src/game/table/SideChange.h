@@ -11,15 +11,20 @@ namespace zorvex::game {
 
 class SideChange : public Component {
  public:
-  static constexpr float BASE_Z = 9.68f;
-  static constexpr float Z_PER_SIDE = 6.12f;
-
-  // Setting, from the scene: the two side pieces.
+  // Settings, from the scene: the two side pieces, and where they stand: the
+  // world z of their centres is baseZ + zPerSide * the table-side setting.
   std::array<ObjectRef, 2> side;
+  float baseZ = 0.0f;
+  float zPerSide = 0.0f;
 
-  // The side pieces of the current pusher scene; none elsewhere.
+  // The side pieces of the current pusher scene, and the placement that
+  // moves them; none elsewhere.
   static inline ObjectRef side1;
   static inline ObjectRef side2;
+  static inline Ref<SideChange> placement;
+
+  // The depth of the pieces' centres for a table-side setting.
+  float DepthFor(float tableSide) const { return baseZ + zPerSide * tableSide; }
 
   void Start() override;
   // Moves the side pieces to the current StaticValue::side; does nothing in a

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -94,6 +95,25 @@ TEST(Storage, DataDirectoryCanBeOverridden) {
   std::string before = Storage::DataDirectory();
   Storage::SetDataDirectory("/tmp/zorvex-elsewhere/");
   EXPECT_EQ(Storage::DataDirectory(), "/tmp/zorvex-elsewhere");
+  Storage::SetDataDirectory(before);
+}
+
+// The engine names no game: the folder under the user's data directory is
+// the application's to give.
+TEST(Storage, TheDefaultDirectoryIsTheApplicationsFolderInTheUsersDataDirectory) {
+  const std::string before = Storage::DataDirectory();
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const std::string savedXdg = xdg ? xdg : "";
+  ::setenv("XDG_DATA_HOME", "/tmp/zorvex-xdg", 1);
+  Storage::SetApplicationFolder("Some Studio/Some Game");
+  Storage::UseDefaultDataDirectory();
+  EXPECT_EQ(Storage::DataDirectory(), "/tmp/zorvex-xdg/Some Studio/Some Game");
+  Storage::SetApplicationFolder("");  // ignored: a game always has a folder
+  EXPECT_EQ(Storage::DataDirectory(), "/tmp/zorvex-xdg/Some Studio/Some Game");
+  if (xdg)
+    ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
   Storage::SetDataDirectory(before);
 }
 

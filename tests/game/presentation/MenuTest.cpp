@@ -6,8 +6,10 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/Share.h"
+#include "game/presentation/Fade.h"
 #include "game/table/SideChange.h"
 #include "support/GameFixture.h"
+#include "scenes/TableSettings.h"
 
 namespace zorvex::game {
 namespace {
@@ -40,8 +42,6 @@ class MenuTest : public testing::GameFixture {
   ~MenuTest() override {
     Sharing::SetProvider(nullptr);
     ScreenCapture::SetFrameSource(nullptr);
-    SideChange::side1 = {};
-    SideChange::side2 = {};
   }
 
   Menu& BuildMenu(bool pusher) {
@@ -102,7 +102,9 @@ TEST_F(MenuTest, TheSideSliderMovesTheSidePieces) {
   Object& right = world.scene->CreateObject("SideRight");
   left.GetTransform().SetPosition({6.8f, 0.5f, 0.0f});
   right.GetTransform().SetPosition({-6.8f, 0.5f, 0.0f});
-  world.scene->CreateObject("Sides").AddComponent<SideChange>().side = {ObjectRef(left), ObjectRef(right)};
+  SideChange& change = world.scene->CreateObject("Sides").AddComponent<SideChange>();
+  scenes::table::SetUp(change);
+  change.side = {ObjectRef(left), ObjectRef(right)};
   world.RunFrames(2);
   EXPECT_FLOAT_EQ(left.GetTransform().Position().z, 9.68f);
 

@@ -17,7 +17,6 @@ class TitleTest : public testing::GameFixture {
     Resources::Register(Globals::COIN_TEMPLATE, [](Scene& scene) -> Object& { return scene.CreateObject("Coin"); });
     Resources::Register(Globals::BALL_TEMPLATE, [](Scene& scene) -> Object& { return scene.CreateObject("Ball"); });
   }
-  void TearDown() override { Resources::ResetForTests(); }
 
   void OpenTitle() {
     world.runtime.StartScene("TitleTest.Title");

@@ -5,6 +5,7 @@
 
 #include "engine/platform/DebugLog.h"
 #include "support/TableFixture.h"
+#include "scenes/TableSettings.h"
 
 namespace zorvex::game {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(TableFileTest, RoundTripRecreatesTheTable) {
 
   world.runtime.StartEmptyScene("Again");
   Pusher::angle = 0.0f;
-  SaveData::LoadField(*world.runtime.CurrentScene());
+  SaveData::LoadField(*world.runtime.CurrentScene(), scenes::table::Area());
   Scene& again = *world.runtime.CurrentScene();
   ASSERT_EQ(again.FindWithTag("Coin").size(), 1u);
   ASSERT_EQ(again.FindWithTag("Ball").size(), 1u);
@@ -101,7 +102,7 @@ class TableFilter : public TableFileTest, public ::testing::WithParamInterface<P
 TEST_P(TableFilter, OnlyObjectsOnTheTableComeBack) {
   const PlaceCase& c = GetParam();
   Store(TableFile(0.0, {At(c.x, c.y, c.z)}, {At(c.x, c.y, c.z)}));
-  SaveData::LoadField(*world.scene);
+  SaveData::LoadField(*world.scene, scenes::table::Area());
   EXPECT_EQ(CountTagged("Coin"), c.recreated ? 1u : 0u);
   EXPECT_EQ(CountTagged("Ball"), c.recreated ? 1u : 0u);
 }
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Places, TableFilter,
 
 TEST_F(TableFileTest, RecreatedObjectsKeepTheirSavedVelocity) {
   Store(TableFile(0.0, {}, {At(1, 0.1, 12)}));
-  SaveData::LoadField(*world.scene);
+  SaveData::LoadField(*world.scene, scenes::table::Area());
   ASSERT_EQ(CountTagged("Coin"), 1u);
   Vector3 v = world.scene->FindWithTag("Coin")[0]->GetComponent<Body>()->Velocity();
   EXPECT_NEAR(v.x, 0.5f, 1e-5f);
@@ -124,7 +125,7 @@ TEST_F(TableFileTest, RecreatedObjectsKeepTheirSavedVelocity) {
 TEST_F(TableFileTest, AFileClaimingMoreRecordsThanItHoldsKeepsWhatWasReadAndLogs) {
   Store(TableFile(0.5, {At(0, 0.5, 10)}, {At(1, 0.1, 11), At(2, 0.1, 12)}, 2'000'000'000));
   LogCapture log;
-  SaveData::LoadField(*world.scene);
+  SaveData::LoadField(*world.scene, scenes::table::Area());
   EXPECT_EQ(CountTagged("Ball"), 1u);
   EXPECT_EQ(CountTagged("Coin"), 2u);
   ASSERT_EQ(log.Lines().size(), 1u);
@@ -138,7 +139,7 @@ TEST_F(TableFileTest, RecordsWithNonFiniteNumbersAreSkipped) {
   infinite.values[7] = std::numeric_limits<double>::infinity();
   Store(TableFile(std::numeric_limits<double>::quiet_NaN(), {}, {bad, At(2, 0.1, 12), infinite}));
   Pusher::angle = 0.3f;
-  SaveData::LoadField(*world.scene);
+  SaveData::LoadField(*world.scene, scenes::table::Area());
   EXPECT_EQ(CountTagged("Coin"), 1u);
   EXPECT_FLOAT_EQ(Pusher::angle, 0.3f) << "a phase that is not a number is not taken";
 }
@@ -146,7 +147,7 @@ TEST_F(TableFileTest, RecordsWithNonFiniteNumbersAreSkipped) {
 TEST_F(TableFileTest, AMissingFileLeavesTheTableAsItIs) {
   world.scene->Spawn(*coin, {0, 0.1f, 10});
   LogCapture log;
-  SaveData::LoadField(*world.scene);
+  SaveData::LoadField(*world.scene, scenes::table::Area());
   EXPECT_EQ(CountTagged("Coin"), 1u);
   EXPECT_TRUE(log.Lines().empty());
 }

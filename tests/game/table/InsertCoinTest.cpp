@@ -5,6 +5,7 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Screen.h"
 #include "support/TableFixture.h"
+#include "scenes/TableSettings.h"
 
 namespace zorvex::game {
 namespace {
@@ -13,6 +14,7 @@ class InsertCoinTest : public testing::TableFixture {
  protected:
   InsertCoinTest() {
     feeder = &world.scene->CreateObject("InsertCoin").AddComponent<InsertCoin>();
+    scenes::table::SetUp(*feeder);
     feeder->targetCoinObj = coin;
     for (auto& shower : feeder->jackpotCoins) shower = coin;
     StaticValue::coins = 100;
@@ -96,6 +98,7 @@ TEST_F(InsertCoinTest, ThePayoutQueueIsFedEveryFourteenSteps) {
   world.scene->Remove(feeder->GetObject());
   world.RunSteps(1);
   feeder = &world.scene->CreateObject("InsertCoin").AddComponent<InsertCoin>();
+  scenes::table::SetUp(*feeder);
   feeder->targetCoinObj = coin;
   StaticValue::winCoins = 3;
   std::vector<int> feedSteps;

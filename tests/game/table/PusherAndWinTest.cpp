@@ -7,6 +7,7 @@
 #include "game/table/Pusher.h"
 #include "game/table/WinWall.h"
 #include "support/TableFixture.h"
+#include "scenes/TableSettings.h"
 
 namespace zorvex::game {
 namespace {
@@ -99,7 +100,7 @@ class SensorTest : public testing::TableFixture {
 
 TEST_F(SensorTest, TheCheckerStocksSpinsUpToTenAndLetsTheCoinGoOn) {
   Object& sensor = Sensor("Checker");
-  sensor.AddComponent<Checker>();
+  scenes::table::SetUp(sensor.AddComponent<Checker>());
   StaticValue::slotStock = 9;
   ObjectRef passing = world.scene->Spawn(*coin, {0, 50, 0});
   world.RunSteps(1);
@@ -121,7 +122,7 @@ TEST_F(SensorTest, TheCheckerStocksSpinsUpToTenAndLetsTheCoinGoOn) {
 TEST_F(SensorTest, TheCheckerSweepsAcrossTheTableEvery800Steps) {
   Object& sensor = Sensor("Checker");
   sensor.GetTransform().SetPosition({0.0f, 0.25f, 12.5f});
-  sensor.AddComponent<Checker>();
+  scenes::table::SetUp(sensor.AddComponent<Checker>());
   float lowest = 10, highest = -10;
   for (int i = 0; i < 800; ++i) {
     world.RunSteps(1);

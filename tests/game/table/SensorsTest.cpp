@@ -6,16 +6,13 @@
 #include "game/table/ParticleDestroy.h"
 #include "game/table/SideChange.h"
 #include "support/GameFixture.h"
+#include "scenes/TableSettings.h"
 
 namespace zorvex::game {
 namespace {
 
 class SensorsTest : public testing::GameFixture {
  protected:
-  ~SensorsTest() override {
-    SideChange::side1 = {};
-    SideChange::side2 = {};
-  }
   Object& Tagged(const char* tag) {
     Object& object = world.scene->CreateObject(tag);
     object.SetTag(tag);
@@ -64,7 +61,9 @@ TEST_F(SensorsTest, SidePiecesStandAtTheDepthOfTheSideSetting) {
   left.GetTransform().SetPosition({6.5f, 1.0f, 3.0f});
   right.GetTransform().SetPosition({-6.5f, 1.0f, 3.0f});
   StaticValue::side = 0.0f;
-  world.scene->CreateObject("Sides").AddComponent<SideChange>().side = {ObjectRef(left), ObjectRef(right)};
+  SideChange& change = world.scene->CreateObject("Sides").AddComponent<SideChange>();
+  scenes::table::SetUp(change);
+  change.side = {ObjectRef(left), ObjectRef(right)};
   world.RunSteps(1);
   EXPECT_FLOAT_EQ(left.GetTransform().Position().z, 9.68f);
   EXPECT_FLOAT_EQ(right.GetTransform().Position().z, 9.68f);
@@ -78,7 +77,9 @@ TEST_F(SensorsTest, SidePiecesStandAtTheDepthOfTheSideSetting) {
 
 TEST_F(SensorsTest, SidePiecesOfALeftSceneAreNotTouched) {
   Object& left = Tagged("SideLeft");
-  world.scene->CreateObject("Sides").AddComponent<SideChange>().side = {ObjectRef(left), ObjectRef()};
+  SideChange& change = world.scene->CreateObject("Sides").AddComponent<SideChange>();
+  scenes::table::SetUp(change);
+  change.side = {ObjectRef(left), ObjectRef()};
   world.RunSteps(1);
   ASSERT_TRUE(SideChange::side1);
 

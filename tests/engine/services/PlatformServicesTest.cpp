@@ -1,4 +1,4 @@
-#include "engine/platform/PlatformServices.h"
+#include "engine/services/PlatformServices.h"
 
 #include <gtest/gtest.h>
 

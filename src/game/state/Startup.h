@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace zorvex::scenes {
+namespace zorvex::game {
 
 struct Startup {
   // The scene the first title screen moves on to by itself, through its fade,
@@ -16,11 +16,6 @@ struct Startup {
   // A table side to use over the saved one. It is applied when the first
   // pusher scene starts, which is after the title has read the main file.
   static inline std::optional<float> side;
-
-  static void Reset() {
-    sceneAfterTitle.clear();
-    side.reset();
-  }
 };
 
-}  // namespace zorvex::scenes
+}  // namespace zorvex::game

@@ -18,12 +18,22 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/platform/Adverts.h"
 
 namespace zorvex {
 
 class Runtime;
+
+// What the stand-in adverts advertise: the application chooses (it knows
+// which made-up product suits its players); the engine only paints it.
+struct AdvertTexts {
+  std::string product = "Sample App";           // the banner's name line
+  std::string tagline = "An advert stands here";  // under the name on the banner
+  std::string headline = "SAMPLE APP";          // the full-screen card's big line
+  std::string blurb = "An advert stands here";    // under it on the card
+};
 
 class LocalAdverts : public AdvertProvider {
  public:
@@ -36,7 +46,7 @@ class LocalAdverts : public AdvertProvider {
   static constexpr const char* FULL_SCREEN_OBJECT = "FullScreenAdvert";
 
   // The runtime must outlive the provider.
-  explicit LocalAdverts(Runtime& runtime) : runtime_(runtime) {}
+  explicit LocalAdverts(Runtime& runtime, AdvertTexts texts = {}) : runtime_(runtime), texts_(std::move(texts)) {}
 
   void Initialize(const std::string& applicationId) override { applicationId_ = applicationId; }
   // One banner per scene: asking again while the scene's banner is up changes nothing.
@@ -48,6 +58,7 @@ class LocalAdverts : public AdvertProvider {
 
  private:
   Runtime& runtime_;
+  AdvertTexts texts_;
   std::string applicationId_;
 };
 

@@ -1,4 +1,4 @@
-#include "engine/platform/DesktopShare.h"
+#include "engine/services/DesktopShare.h"
 
 #include <gtest/gtest.h>
 

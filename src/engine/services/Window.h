@@ -19,7 +19,7 @@ class Runtime;
 struct WindowSettings {
   int width = 540;
   int height = 960;
-  std::string title = "Zorvex";
+  std::string title = "Untitled";  // the application names its window
   bool fullscreen = false;
   // Draw without a display through SDL's offscreen driver (screenshots of
   // headless runs); the window is then never shown.

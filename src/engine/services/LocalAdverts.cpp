@@ -1,6 +1,8 @@
-#include "engine/platform/LocalAdverts.h"
+#include "engine/services/LocalAdverts.h"
 
 #include <limits>
+#include <map>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
@@ -14,9 +16,6 @@
 namespace zorvex {
 namespace {
 
-// The made-up product every local advert shows: a sister game.
-constexpr const char* PRODUCT = "Marsh Run";
-constexpr const char* TAGLINE = "The endless runner from Quillmarsh";
 const Color ADVERT_BLUE = Color::Hex(0x1A73E8);
 const Color INK = Color::Hex(0x202124);
 constexpr double TIME_TOLERANCE = 1e-9;
@@ -39,14 +38,14 @@ void PaintPill(Picture& picture, Rect box, const char* label, Color fill, int te
   picture.DrawText(label, Text(textSize, Color::White()), box.Centre());
 }
 
-Sprite PaintBanner() {
+Sprite PaintBanner(const AdvertTexts& texts) {
   const float w = 1080, h = LocalAdverts::BANNER_HEIGHT;
   Picture picture(static_cast<int>(w), static_cast<int>(h));
   picture.Fill(Paint::Vertical(Color::Hex(0xFFFFFF), Color::Hex(0xE3E8EF)));
   picture.FillRect({0, 0, w, 3}, Color::Hex(0xB0B8C4));
   PaintAppIcon(picture, {28, 22, 106, 106});
-  picture.DrawText(PRODUCT, Text(46, INK), {160, 58}, TextAlign::LEFT);
-  picture.DrawText(TAGLINE, Text(28, Color::Hex(0x5F6368), FontFace::SANS), {160, 104}, TextAlign::LEFT);
+  picture.DrawText(texts.product, Text(46, INK), {160, 58}, TextAlign::LEFT);
+  picture.DrawText(texts.tagline, Text(28, Color::Hex(0x5F6368), FontFace::SANS), {160, 104}, TextAlign::LEFT);
   PaintPill(picture, {840, 40, 210, 72}, "INSTALL", ADVERT_BLUE, 30);
   // The marker every advert carries.
   picture.FillRoundedRect({4, 6, 44, 26}, 4, Color::Hex(0xF9AB00));
@@ -54,7 +53,7 @@ Sprite PaintBanner() {
   return picture.ToSprite("LocalAdverts.Banner");
 }
 
-Sprite PaintFullScreenCard() {
+Sprite PaintFullScreenCard(const AdvertTexts& texts) {
   const float w = 900, h = 1440;
   Picture picture(static_cast<int>(w), static_cast<int>(h));
   const Rect card{6, 6, w - 12, h - 12};
@@ -70,8 +69,8 @@ Sprite PaintFullScreenCard() {
   title.outline = 5;
   title.outlineColor = Color::Hex(0x06303A);
   title.shadowOffset = {0, 8};
-  picture.DrawText("MARSH RUN", title, {w * 0.5f, 730});
-  picture.DrawText("Run the marsh. Dodge the reeds.", Text(42, Color::Hex(0xD6FFF0), FontFace::SANS), {w * 0.5f, 840});
+  picture.DrawText(texts.headline, title, {w * 0.5f, 730});
+  picture.DrawText(texts.blurb, Text(42, Color::Hex(0xD6FFF0), FontFace::SANS), {w * 0.5f, 840});
   for (int i = 0; i < 5; ++i)
     picture.FillStar({w * 0.5f - 160 + 80.0f * static_cast<float>(i), 940}, 5, 30, 13, Color::Hex(0xFFD54F));
   PaintPill(picture, {w * 0.5f - 250, 1060, 500, 130}, "INSTALL", Color::Hex(0x34A853), 58);
@@ -79,15 +78,21 @@ Sprite PaintFullScreenCard() {
   return picture.ToSprite("LocalAdverts.FullScreen");
 }
 
-// Painted on first use and kept for the process, as the images point at them.
-const Sprite& BannerPicture() {
-  static const Sprite sprite = PaintBanner();
-  return sprite;
+// Painted on first use and kept for the process, as the images point at
+// them; one of each for each set of texts (a process normally has one).
+const Sprite& Painted(const std::string& key, Sprite (*paint)(const AdvertTexts&), const AdvertTexts& texts) {
+  static std::map<std::string, Sprite> painted;
+  auto it = painted.find(key);
+  if (it == painted.end()) it = painted.emplace(key, paint(texts)).first;
+  return it->second;
 }
 
-const Sprite& FullScreenPicture() {
-  static const Sprite sprite = PaintFullScreenCard();
-  return sprite;
+std::string KeyOf(const AdvertTexts& t) { return t.product + '\n' + t.tagline + '\n' + t.headline + '\n' + t.blurb; }
+
+const Sprite& BannerPicture(const AdvertTexts& texts) { return Painted("banner\n" + KeyOf(texts), PaintBanner, texts); }
+
+const Sprite& FullScreenPicture(const AdvertTexts& texts) {
+  return Painted("card\n" + KeyOf(texts), PaintFullScreenCard, texts);
 }
 
 void EnableImages(Object& object, bool enabled) {
@@ -111,7 +116,7 @@ class ShowsWhenLoaded : public Component {
 
 class LocalFullScreenAdvert : public FullScreenAdvert {
  public:
-  explicit LocalFullScreenAdvert(Runtime& runtime) : runtime_(runtime) {}
+  LocalFullScreenAdvert(Runtime& runtime, const AdvertTexts& texts) : runtime_(runtime), texts_(texts) {}
 
   void Load() override { loadedAt_ = runtime_.Time() + LocalAdverts::FULL_SCREEN_LOAD_SECONDS; }
   // Frame lengths such as 1/60 do not add up exactly; a moment's rounding does not delay the advert a frame.
@@ -131,7 +136,7 @@ class LocalFullScreenAdvert : public FullScreenAdvert {
       if (Object* shown = self.Get()) where->Remove(*shown);
     });
     Object& card = scene->CreateObject("Card", &cover);
-    Image& picture = card.AddComponent<Image>(&FullScreenPicture(), Vector2{});
+    Image& picture = card.AddComponent<Image>(&FullScreenPicture(texts_), Vector2{});
     picture.SetNativeSize();
     picture.takesPresses = false;
     scene->Remove(cover, LocalAdverts::FULL_SCREEN_SECONDS);
@@ -139,6 +144,7 @@ class LocalFullScreenAdvert : public FullScreenAdvert {
 
  private:
   Runtime& runtime_;
+  AdvertTexts texts_;
   double loadedAt_ = std::numeric_limits<double>::infinity();
   bool shown_ = false;
 };
@@ -154,7 +160,7 @@ void LocalAdverts::ShowBanner(const std::string& /*unitId*/) {
   banner.AddComponent<ScreenAnchor>(ScreenAnchor::Fit::BOTTOM, BANNER_HEIGHT).Place();
   banner.AddComponent<PointerHandler>();  // presses on the banner stay on it
   Object& content = scene->CreateObject("Content", &banner);
-  Image& picture = content.AddComponent<Image>(&BannerPicture(), Vector2{});
+  Image& picture = content.AddComponent<Image>(&BannerPicture(texts_), Vector2{});
   picture.SetNativeSize();
   picture.takesPresses = false;
   EnableImages(banner, false);  // nothing shows until it has loaded
@@ -162,7 +168,7 @@ void LocalAdverts::ShowBanner(const std::string& /*unitId*/) {
 }
 
 std::unique_ptr<FullScreenAdvert> LocalAdverts::MakeFullScreen(const std::string& /*unitId*/) {
-  return std::make_unique<LocalFullScreenAdvert>(runtime_);
+  return std::make_unique<LocalFullScreenAdvert>(runtime_, texts_);
 }
 
 }  // namespace zorvex

@@ -1,4 +1,4 @@
-#include "engine/platform/Window.h"
+#include "engine/services/Window.h"
 
 #include <SDL.h>
 

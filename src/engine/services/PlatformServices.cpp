@@ -1,8 +1,8 @@
-#include "engine/platform/PlatformServices.h"
+#include "engine/services/PlatformServices.h"
 
 #include "engine/platform/Pointer.h"
 #include "engine/platform/Screen.h"
-#include "engine/platform/Window.h"
+#include "engine/services/Window.h"
 
 namespace zorvex {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/DesktopShare.h"
+#include "engine/services/DesktopShare.h"
 
 #include <SDL.h>
 
@@ -10,8 +10,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Picture.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace zorvex {
 namespace {

@@ -1,12 +1,12 @@
-#include "engine/platform/LocalAdverts.h"
+#include "engine/services/LocalAdverts.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Object.h"
-#include "engine/platform/PlatformServices.h"
 #include "engine/platform/Pointer.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PlayArea.h"
 #include "support/TestRuntime.h"
@@ -118,6 +118,30 @@ TEST_F(LocalAdvertsTest, TheBannerAppearsOnceLoadedAndTakesThePressesOnIt) {
   EXPECT_EQ(pressesOnTheTable, 1) << "the press stays on the banner";
   Tap({270.0f, 480.0f});
   EXPECT_EQ(pressesOnTheTable, 2);
+}
+
+// The banner's picture for these texts, shown in a fresh scene of its own.
+const Texture* BannerPictureFor(const AdvertTexts& texts) {
+  testing::TestRuntime world;
+  LocalAdverts adverts(world.runtime, texts);
+  adverts.ShowBanner("banner");
+  Object* banner = world.scene->Find(LocalAdverts::BANNER_OBJECT);
+  if (!banner || banner->GetTransform().Children().empty()) return nullptr;
+  const Image* picture = banner->GetTransform().Children()[0]->GetObject().GetComponent<Image>();
+  return picture && picture->sprite ? picture->sprite->texture.get() : nullptr;
+}
+
+TEST(LocalAdvertTexts, TheAdvertsShowWhatTheApplicationAdvertises) {
+  AdvertTexts one;
+  one.product = "Frog Leap";
+  AdvertTexts other = one;
+  other.product = "Heron Dive";
+  const Texture* first = BannerPictureFor(one);
+  const Texture* again = BannerPictureFor(one);
+  const Texture* second = BannerPictureFor(other);
+  ASSERT_TRUE(first && again && second);
+  EXPECT_EQ(first, again) << "the same texts are painted once for the process";
+  EXPECT_NE(first->Pixels(), second->Pixels()) << "another product's name is another picture";
 }
 
 TEST_F(LocalAdvertsTest, TheBannerSpansTheBottomOfScreensOfEveryShape) {

@@ -1,0 +1,43 @@
+#include "scenes/TableSettings.h"
+
+#include "game/table/Checker.h"
+#include "game/table/InsertCoin.h"
+#include "game/table/SideChange.h"
+#include "game/table/StartingPile.h"
+#include "scenes/TableLayout.h"
+
+namespace zorvex::scenes::table {
+
+game::TableArea Area() { return {FRONT_EDGE_Z, HALF_WIDTH}; }
+
+void SetUp(game::InsertCoin& feeder) {
+  feeder.table = Area();
+  feeder.dropHalfWidth = DROP_HALF_WIDTH;
+  feeder.dropHeight = DROP_HEIGHT;
+  feeder.dropZ = DROP_Z;
+  feeder.dropVelocity = DROP_VELOCITY;
+  feeder.payoutPosition = PAYOUT_POSITION;
+  feeder.payoutVelocity = PAYOUT_VELOCITY;
+  feeder.showerFirst = SHOWER_FIRST;
+  feeder.showerSpacing = SHOWER_SPACING;
+  feeder.showerStagger = SHOWER_STAGGER;
+}
+
+void SetUp(game::Checker& checker) {
+  checker.sweepHalfWidth = CHECKER_SWEEP_HALF_WIDTH;
+  checker.sweepSpeed = CHECKER_SWEEP_SPEED;
+}
+
+void SetUp(game::SideChange& change) {
+  change.baseZ = SIDE_PIECE_BASE_Z;
+  change.zPerSide = SIDE_PIECE_Z_PER_SIDE;
+}
+
+void SetUp(game::StartingPile& pile) {
+  pile.table = Area();
+  pile.plateFrontZ = PLATE_FRONT_Z;
+  pile.coinRadius = COIN_RADIUS;
+  pile.coinThickness = COIN_THICKNESS;
+}
+
+}  // namespace zorvex::scenes::table
