@@ -1,0 +1,115 @@
+// Every class-wide value of the game comes back to its first-start value
+// with the one reset the tests share, and no test sees what another left.
+
+#include "game/ClassWideState.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+
+#include "game/lottery/LottaryManager.h"
+#include "game/presentation/Fade.h"
+#include "game/slot/Slot.h"
+#include "game/state/Globals.h"
+#include "game/state/SaveData.h"
+#include "game/state/Startup.h"
+#include "game/state/StaticValue.h"
+#include "game/table/InsertCoin.h"
+#include "game/table/Pusher.h"
+#include "game/table/SideChange.h"
+#include "game/table/TableStats.h"
+#include "support/GameFixture.h"
+
+namespace zorvex::game {
+namespace {
+
+// A class-wide value: how to move it off its first-start value, and whether
+// it reads as at the start of a session.
+struct ClassWideValue {
+  const char* name;
+  std::function<void(Scene&)> change;
+  std::function<bool()> isFresh;
+};
+
+void PrintTo(const ClassWideValue& value, std::ostream* out) { *out << value.name; }
+
+const Template* SomeTemplate() {
+  static const Template made{"Test/Made", [](Scene& scene) -> Object& { return scene.CreateObject("Made"); }};
+  return &made;
+}
+
+const ClassWideValue VALUES[] = {
+    {"coins", [](Scene&) { StaticValue::coins = 5; }, [] { return StaticValue::coins == -1; }},
+    {"winCoins", [](Scene&) { StaticValue::winCoins = 7; }, [] { return StaticValue::winCoins == 0; }},
+    {"betCoins", [](Scene&) { StaticValue::coins = 50, StaticValue::betCoins = 20; },
+     [] { return StaticValue::betCoins == 0; }},
+    {"bgmVolume", [](Scene&) { StaticValue::bgmVolume = 0.2f; }, [] { return StaticValue::bgmVolume == 1.0f; }},
+    {"slotStock", [](Scene&) { StaticValue::slotStock = 4; }, [] { return StaticValue::slotStock == 0; }},
+    {"seVolume", [](Scene&) { StaticValue::seVolume = 0.3f; }, [] { return StaticValue::seVolume == 1.0f; }},
+    {"side", [](Scene&) { StaticValue::side = 0.6f; }, [] { return StaticValue::side == 0.0f; }},
+    {"fieldBall", [](Scene&) { StaticValue::fieldBall = 3; }, [] { return StaticValue::fieldBall == 0; }},
+    {"canPusherMove", [](Scene&) { StaticValue::canPusherMove = false; }, [] { return StaticValue::canPusherMove; }},
+    {"canWinCoin", [](Scene&) { StaticValue::canWinCoin = false; }, [] { return StaticValue::canWinCoin; }},
+    {"slotMode", [](Scene&) { StaticValue::slotMode = Slot::SLOT_MODE::FEVER; },
+     [] { return StaticValue::slotMode == Slot::SLOT_MODE::NORMAL; }},
+    {"lottaryBuf", [](Scene&) { StaticValue::lottaryBuf.push_back(LottaryManager::LOTTARY::VOXEL); },
+     [] { return StaticValue::lottaryBuf.empty(); }},
+    {"canSave", [](Scene&) { SaveData::canSave = true; }, [] { return !SaveData::canSave; }},
+    {"canLoadFile", [](Scene&) { SaveData::canLoadFile = false; }, [] { return SaveData::canLoadFile; }},
+    {"coinTemplate", [](Scene&) { Globals::coin = SomeTemplate(); }, [] { return Globals::coin == nullptr; }},
+    {"ballTemplate", [](Scene&) { Globals::ball = SomeTemplate(); }, [] { return Globals::ball == nullptr; }},
+    {"sceneAfterTitle", [](Scene&) { Startup::sceneAfterTitle = "MainGame"; },
+     [] { return Startup::sceneAfterTitle.empty(); }},
+    {"startupSide", [](Scene&) { Startup::side = 0.4f; }, [] { return !Startup::side; }},
+    {"fadeRequest", [](Scene&) { Fade::isFadeIn = true, Fade::nextScene = "BetGame", Fade::nowFade = false; },
+     [] { return !Fade::isFadeIn && Fade::nextScene.empty() && Fade::nowFade; }},
+    {"plateAngle", [](Scene&) { Pusher::angle = 1.5f; }, [] { return Pusher::angle == 0.0f; }},
+    {"fastPlate", [](Scene&) { Pusher::isHidden = true; }, [] { return !Pusher::isHidden; }},
+    {"jackpot", [](Scene&) { InsertCoin::isJackpot = true, InsertCoin::isNowJackpot = true; },
+     [] { return !InsertCoin::isJackpot && !InsertCoin::isNowJackpot; }},
+    {"sidePieces",
+     [](Scene& scene) {
+       Object& piece = scene.CreateObject("Piece");
+       SideChange::side1 = piece;
+       SideChange::side2 = piece;
+       SideChange::placement = scene.CreateObject("Sides").AddComponent<SideChange>();
+     },
+     [] { return !SideChange::side1 && !SideChange::side2 && !SideChange::placement; }},
+    {"tableStats", [](Scene&) { TableStats::coinsDropped = 9, TableStats::coinsCredited = 4; },
+     [] { return TableStats::CoinsEntered() == 0 && TableStats::coinsCredited == 0; }},
+    {"slotStockLamps", [](Scene&) { Slot::canUpdateStock = true; }, [] { return !Slot::canUpdateStock; }},
+    {"lotteryInProgress", [](Scene&) { LottaryManager::nowLottary = LottaryManager::LOTTARY::FIRSTLOT; },
+     [] { return LottaryManager::nowLottary == LottaryManager::LOTTARY::NULL_LOTTARY; }},
+};
+
+class ClassWideState : public testing::GameFixture, public ::testing::WithParamInterface<ClassWideValue> {};
+
+TEST_P(ClassWideState, ComesBackToItsFirstStartValueWithTheOneReset) {
+  const ClassWideValue& value = GetParam();
+  ASSERT_TRUE(value.isFresh()) << "every test starts as a new session";
+  value.change(*world.scene);
+  ASSERT_FALSE(value.isFresh()) << "the change must be seen, or the case proves nothing";
+  ResetClassWideState();
+  EXPECT_TRUE(value.isFresh());
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ClassWideState, ::testing::ValuesIn(VALUES),
+                         [](const ::testing::TestParamInfo<ClassWideValue>& info) { return info.param.name; });
+
+// A pair that only holds in any order if the fixture resets: the first
+// leaves every value changed, the second expects a fresh session. Run them
+// in one process with --gtest_shuffle and either order must pass.
+class LeftBehind : public testing::GameFixture {};
+
+TEST_F(LeftBehind, ATestMayLeaveEveryClassWideValueChanged) {
+  for (const ClassWideValue& value : VALUES) value.change(*world.scene);
+  for (const ClassWideValue& value : VALUES) EXPECT_FALSE(value.isFresh()) << value.name;
+}
+
+TEST_F(LeftBehind, TheNextTestStillFindsAFreshSession) {
+  for (const ClassWideValue& value : VALUES) EXPECT_TRUE(value.isFresh()) << value.name;
+}
+
+}  // namespace
+}  // namespace zorvex::game
