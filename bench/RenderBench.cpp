@@ -18,6 +18,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/services/Window.h"
+#include "scenes/TableLayout.h"
 
 namespace zorvex {
 namespace {
@@ -27,8 +28,8 @@ constexpr int HEIGHT = 960;
 
 void BuildTable(Scene& scene, int coins, bool sharedMesh) {
   Object& camera = scene.CreateObject("Camera");
-  camera.GetTransform().SetPosition({0.0f, 17.37f, 31.18f});
-  camera.GetTransform().SetEulerAngles({34.765f, 180.0f, 0.0f});
+  camera.GetTransform().SetPosition(scenes::table::CAMERA_POSITION);
+  camera.GetTransform().SetEulerAngles(scenes::table::CAMERA_ANGLES);
   camera.AddComponent<Camera>();
   scene.CreateObject("Light").AddComponent<Light>();
   auto mesh = Mesh::Cylinder(0.75f, 0.2f, 32, 0.05f);
