@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, synthesized once per process at start-up and kept until
 // it ends: thirteen numbered effects, the slot's tick, and the music loops.
-// The same sounds come out, sample for sample, on every run.
+// The same sounds come out, sample for sample, on every run. What each is
+// made of lives here; the engine's synthesizer (engine/audio/Synth.h) makes the samples.
 //
 // Effects, by number:
 //   0 payout coin onto the table     1 seesaw launches a ball

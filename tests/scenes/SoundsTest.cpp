@@ -4,9 +4,25 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 namespace zorvex::scenes {
+
+// Names the tracks in test names without synthesizing them while the tests
+// are only being listed. Beside Sounds, so that lookup by argument finds it.
+void PrintTo(Sounds::Music music, std::ostream* out) {
+  switch (music) {
+    case Sounds::Music::TABLE: *out << "TABLE"; return;
+    case Sounds::Music::TABLE_LOTTERY: *out << "TABLE_LOTTERY"; return;
+    case Sounds::Music::TABLE_JACKPOT_CHANCE: *out << "TABLE_JACKPOT_CHANCE"; return;
+    case Sounds::Music::TABLE_JACKPOT_SHOWER: *out << "TABLE_JACKPOT_SHOWER"; return;
+    case Sounds::Music::BET_GAME: *out << "BET_GAME"; return;
+    case Sounds::Music::BET_JACKPOT_CHANCE: *out << "BET_JACKPOT_CHANCE"; return;
+  }
+  *out << "Music" << static_cast<int>(music);
+}
+
 namespace {
 
 int Peak(const AudioClip& clip) {
