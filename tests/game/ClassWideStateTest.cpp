@@ -94,8 +94,7 @@ TEST_P(ClassWideState, ComesBackToItsFirstStartValueWithTheOneReset) {
   EXPECT_TRUE(value.isFresh());
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ClassWideState, ::testing::ValuesIn(VALUES),
-                         [](const ::testing::TestParamInfo<ClassWideValue>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Values, ClassWideState, ::testing::ValuesIn(VALUES));
 
 // A pair that only holds in any order if the fixture resets: the first
 // leaves every value changed, the second expects a fresh session. Run them
