@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
-#include <map>
+#include <utility>
 
 namespace zorvex::app {
 namespace {
@@ -12,6 +14,8 @@ namespace {
 constexpr double MAX_FRAME_RATE = 1000.0;
 constexpr int MIN_WINDOW_SIDE = 16;
 constexpr int MAX_WINDOW_SIDE = 8192;
+// Wide enough for "--screenshot FILE" and the gap after it.
+constexpr size_t HELP_NAME_COLUMN = 20;
 
 bool ParseUnsigned(const std::string& text, uint64_t& out) {
   const char* end = text.data() + text.size();
@@ -37,80 +41,6 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
-// A flag that takes a value: reads it into the options, or says what is wrong.
-using ValueReader = std::function<std::string(const std::string& value, Options& options)>;
-
-const std::map<std::string, ValueReader>& ValueFlags() {
-  static const std::map<std::string, ValueReader> flags = {
-      {"--seed",
-       [](const std::string& value, Options& o) -> std::string {
-         return ParseUnsigned(value, o.seed) ? "" : "--seed needs a whole number from 0 up, not '" + value + "'";
-       }},
-      {"--seconds",
-       [](const std::string& value, Options& o) -> std::string {
-         double seconds = 0;
-         if (!ParseReal(value, seconds) || seconds < 0)
-           return "--seconds needs a number of seconds from 0 up, not '" + value + "'";
-         o.seconds = seconds;
-         return "";
-       }},
-      {"--frame-rate",
-       [](const std::string& value, Options& o) -> std::string {
-         double rate = 0;
-         if (!ParseReal(value, rate) || rate <= 0 || rate > MAX_FRAME_RATE)
-           return "--frame-rate needs frames per second above 0 and at most 1000, not '" + value + "'";
-         o.frameRate = rate;
-         return "";
-       }},
-      {"--scene",
-       [](const std::string& value, Options& o) -> std::string {
-         if (value.empty()) return "--scene needs the name of a scene";
-         o.scene = value;
-         return "";
-       }},
-      {"--window",
-       [](const std::string& value, Options& o) -> std::string {
-         return ParseWindowSize(value, o.windowWidth, o.windowHeight)
-                    ? ""
-                    : "--window needs a size such as 540x960, each side 16 to 8192 pixels, not '" + value + "'";
-       }},
-      {"--screenshot",
-       [](const std::string& value, Options& o) -> std::string {
-         if (value.empty()) return "--screenshot needs a file name ending in .png, .jpg or .jpeg";
-         o.screenshot = value;
-         return "";
-       }},
-      {"--side",
-       [](const std::string& value, Options& o) -> std::string {
-         double side = 0;
-         if (!ParseReal(value, side) || side < 0 || side > 1)
-           return "--side needs a table-side setting from 0 to 1, not '" + value + "'";
-         o.side = static_cast<float>(side);
-         return "";
-       }},
-      {"--data-dir",
-       [](const std::string& value, Options& o) -> std::string {
-         if (value.empty()) return "--data-dir needs a directory";
-         o.dataDirectory = value;
-         return "";
-       }},
-      {"--stats",
-       [](const std::string& value, Options& o) -> std::string {
-         if (value.empty()) return "--stats needs a file name";
-         o.statsFile = value;
-         return "";
-       }},
-      {"--at",
-       [](const std::string& value, Options& o) -> std::string {
-         double at = 0;
-         if (!ParseReal(value, at) || at < 0) return "--at needs a number of seconds from 0 up, not '" + value + "'";
-         o.screenshotAt = at;
-         return "";
-       }},
-  };
-  return flags;
-}
-
 bool HasPictureEnding(const std::string& path) {
   std::string lower;
   for (char c : path) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -121,72 +51,209 @@ bool HasPictureEnding(const std::string& path) {
   return false;
 }
 
+// Every flag is declared here once, with its explanation. Parsing and the
+// help text both come from these declarations, so the help cannot promise a
+// flag the parser does not take, nor leave one out.
+class Declarations {
+ public:
+  Declarations() {
+    // The program decides what to print and when to exit, so CLI11's own
+    // help flag goes; unknown words are kept so that we can name the first.
+    app_.set_help_flag();
+    app_.allow_extras();
+    app_.get_formatter()->column_width(HELP_NAME_COLUMN);
+    DeclareFlags();
+  }
+
+  ParseResult Parse(const std::vector<std::string>& args) {
+    std::vector<std::string> lastFirst(args.rbegin(), args.rend());  // how CLI11 takes them
+    std::string problem;
+    try {
+      app_.parse(lastFirst);
+    } catch (const CLI::ArgumentMismatch& e) {
+      problem = Reworded(e.what());
+    } catch (const CLI::ParseError& e) {
+      problem = e.what();
+    }
+    // The parser reads from left to right and stops at a bad value, so an
+    // unknown word it has kept came before that value: it is the first problem.
+    if (const std::vector<std::string> unknown = app_.remaining(); !unknown.empty())
+      return Refuse("unknown option '" + unknown.front() + "' (see --help)");
+    if (problem.empty()) problem = CrossFlagProblem();
+    if (!problem.empty()) return Refuse(problem);
+    return {options_, ""};
+  }
+
+  std::string Help() const { return app_.help(); }
+
+  std::vector<FlagDeclaration> Flags() const {
+    std::vector<FlagDeclaration> flags;
+    for (const CLI::Option* option : app_.get_options()) {
+      FlagDeclaration& flag = flags.emplace_back();
+      for (const std::string& s : option->get_snames()) flag.names.push_back("-" + s);
+      for (const std::string& l : option->get_lnames()) flag.names.push_back("--" + l);
+      flag.valueName = option->get_type_name();
+      flag.explanation = option->get_description();
+    }
+    return flags;
+  }
+
+ private:
+  // Reads a flag's value into the options; says what is wrong, or nothing.
+  using ValueReader = std::function<std::string(const std::string& value)>;
+
+  void DeclareFlags() {
+    Options& o = options_;
+    Switch("-h,--help", o.help, "show this help and exit");
+    Switch("--headless", o.headless, "run without a window (no drawing, no sound)");
+    ValueFlag("--seed", "N",
+              "seed of the game's random numbers (default 1);\n"
+              "the same seed and input give the same game",
+              [&o](const std::string& value) -> std::string {
+                return ParseUnsigned(value, o.seed) ? "" : "--seed needs a whole number from 0 up, not '" + value + "'";
+              });
+    ValueFlag("--seconds", "S",
+              "headless: run S seconds of game time, then exit\n"
+              "(without it a headless run goes on until interrupted)",
+              [&o](const std::string& value) -> std::string {
+                double seconds = 0;
+                if (!ParseReal(value, seconds) || seconds < 0)
+                  return "--seconds needs a number of seconds from 0 up, not '" + value + "'";
+                o.seconds = seconds;
+                return "";
+              });
+    ValueFlag("--frame-rate", "F", "headless: frames per second of game time (default 60)",
+              [&o](const std::string& value) -> std::string {
+                double rate = 0;
+                if (!ParseReal(value, rate) || rate <= 0 || rate > MAX_FRAME_RATE)
+                  return "--frame-rate needs frames per second above 0 and at most 1000, not '" + value + "'";
+                o.frameRate = rate;
+                return "";
+              });
+    ValueFlag("--scene", "NAME",
+              "open the title, which moves on to NAME by itself once it\n"
+              "is in view, through its fade (about 1.7 s of game time),\n"
+              "so the save is read as in a player's session",
+              [&o](const std::string& value) -> std::string {
+                if (value.empty()) return "--scene needs the name of a scene";
+                o.scene = value;
+                return "";
+              });
+    ValueFlag("--window", "WxH",
+              "window size in pixels (default 540x960); with --headless,\n"
+              "the size of the screen the game lays itself out for",
+              [&o](const std::string& value) -> std::string {
+                return ParseWindowSize(value, o.windowWidth, o.windowHeight)
+                           ? ""
+                           : "--window needs a size such as 540x960, each side 16 to 8192 pixels, not '" + value + "'";
+              });
+    Switch("--fullscreen", o.fullscreen, "start fullscreen (F11 switches it in the window)");
+    ValueFlag("--screenshot", "FILE",
+              "draw the screen to FILE (.png, .jpg or .jpeg) and exit;\n"
+              "with --headless it is drawn offscreen, without a display",
+              [&o](const std::string& value) -> std::string {
+                if (value.empty()) return "--screenshot needs a file name ending in .png, .jpg or .jpeg";
+                o.screenshot = value;
+                return "";
+              });
+    ValueFlag("--at", "S",
+              "the game time of the screenshot in seconds (default 0:\n"
+              "after the first frame)",
+              [this](const std::string& value) -> std::string {
+                double at = 0;
+                if (!ParseReal(value, at) || at < 0)
+                  return "--at needs a number of seconds from 0 up, not '" + value + "'";
+                options_.screenshotAt = at;
+                sawAt_ = true;
+                return "";
+              });
+    ValueFlag("--side", "V",
+              "the table-side setting, 0 to 1, instead of the saved one\n"
+              "(where the side pieces stand: 0 closes the front of the\n"
+              "side edges, 1 the part beside the pusher)",
+              [&o](const std::string& value) -> std::string {
+                double side = 0;
+                if (!ParseReal(value, side) || side < 0 || side > 1)
+                  return "--side needs a table-side setting from 0 to 1, not '" + value + "'";
+                o.side = static_cast<float>(side);
+                return "";
+              });
+    Switch("--autoplay", o.autoplay, "a simulated player holds the play area: sweeps, pauses, bursts");
+    ValueFlag("--data-dir", "DIR",
+              "keep the save files in DIR (default: the user's data\n"
+              "directory, ~/.local/share/Quillmarsh/Zorvex)",
+              [&o](const std::string& value) -> std::string {
+                if (value.empty()) return "--data-dir needs a directory";
+                o.dataDirectory = value;
+                return "";
+              });
+    ValueFlag("--stats", "FILE", "headless: write the run's figures to FILE as JSON at exit",
+              [&o](const std::string& value) -> std::string {
+                if (value.empty()) return "--stats needs a file name";
+                o.statsFile = value;
+                return "";
+              });
+    Switch("--no-ads", o.noAds, "no adverts: the advert service never loads one");
+  }
+
+  // A switch is on when it is there; it takes no "=value".
+  void Switch(const std::string& names, bool& on, const std::string& description) {
+    app_.add_flag(names, on, description)->disable_flag_override();
+  }
+
+  // The value is read as it is met on the command line, so the first bad
+  // value is the one reported and a flag given twice keeps its last value.
+  void ValueFlag(const std::string& name, const std::string& valueName, const std::string& description,
+                 ValueReader read) {
+    app_.add_option_function<std::string>(
+            name,
+            [read = std::move(read)](const std::string& value) {
+              if (std::string problem = read(value); !problem.empty()) throw CLI::ValidationError(problem);
+            },
+            description)
+        ->type_name(valueName)
+        ->trigger_on_parse();
+  }
+
+  // CLI11 starts these messages with the flag's name: "--seed: 1 required N
+  // missing" when the line ends before the value, and "headless was given a
+  // disallowed flag override" (no dashes) for "--headless=false". We say it
+  // our way.
+  std::string Reworded(const std::string& message) const {
+    for (const CLI::Option* option : app_.get_options()) {
+      const std::string name = option->get_name();
+      if (message.rfind(name + ":", 0) == 0) return name + " needs a value";
+      if (!option->get_type_name().empty()) continue;
+      for (const std::string& longName : option->get_lnames())
+        if (message.rfind(longName + " ", 0) == 0) return "--" + longName + " takes no value";
+    }
+    return message;
+  }
+
+  std::string CrossFlagProblem() const {
+    const Options& o = options_;
+    if (sawAt_ && !o.screenshot) return "--at only goes with --screenshot";
+    if (o.statsFile && !o.headless) return "--stats only goes with --headless";
+    if (o.screenshot && !HasPictureEnding(*o.screenshot))
+      return "--screenshot needs a file name ending in .png, .jpg or .jpeg, not '" + *o.screenshot + "'";
+    if (o.screenshot && o.seconds && *o.seconds < o.screenshotAt)
+      return "--at is later than --seconds, so the run would end before the screenshot";
+    return "";
+  }
+
+  static ParseResult Refuse(std::string problem) { return {std::nullopt, std::move(problem)}; }
+
+  CLI::App app_{"Zorvex, a coin-pusher arcade game.", "zorvex"};
+  Options options_;
+  bool sawAt_ = false;
+};
+
 }  // namespace
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args) {
-  Options options;
-  bool sawAt = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-    } else if (arg == "--headless") {
-      options.headless = true;
-    } else if (arg == "--fullscreen") {
-      options.fullscreen = true;
-    } else if (arg == "--autoplay") {
-      options.autoplay = true;
-    } else if (arg == "--no-ads") {
-      options.noAds = true;
-    } else if (auto flag = ValueFlags().find(arg); flag != ValueFlags().end()) {
-      if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
-      std::string error = flag->second(args[++i], options);
-      if (!error.empty()) return {std::nullopt, error};
-      if (arg == "--at") sawAt = true;
-    } else {
-      return {std::nullopt, "unknown option '" + arg + "' (see --help)"};
-    }
-  }
-  if (sawAt && !options.screenshot) return {std::nullopt, "--at only goes with --screenshot"};
-  if (options.statsFile && !options.headless) return {std::nullopt, "--stats only goes with --headless"};
-  if (options.screenshot && !HasPictureEnding(*options.screenshot))
-    return {std::nullopt, "--screenshot needs a file name ending in .png, .jpg or .jpeg, not '" + *options.screenshot + "'"};
-  if (options.screenshot && options.seconds && *options.seconds < options.screenshotAt)
-    return {std::nullopt, "--at is later than --seconds, so the run would end before the screenshot"};
-  return {options, ""};
-}
+ParseResult ParseCommandLine(const std::vector<std::string>& args) { return Declarations().Parse(args); }
 
-std::string HelpText() {
-  return "Usage: zorvex [options]\n"
-         "\n"
-         "Zorvex, a coin-pusher arcade game.\n"
-         "\n"
-         "Options:\n"
-         "  --help, -h        show this help and exit\n"
-         "  --headless        run without a window (no drawing, no sound)\n"
-         "  --seed N          seed of the game's random numbers (default 1);\n"
-         "                    the same seed and input give the same game\n"
-         "  --seconds S       headless: run S seconds of game time, then exit\n"
-         "                    (without it a headless run goes on until interrupted)\n"
-         "  --frame-rate F    headless: frames per second of game time (default 60)\n"
-         "  --scene NAME      open the title, which moves on to NAME by itself once it\n"
-         "                    is in view, through its fade (about 1.7 s of game time),\n"
-         "                    so the save is read as in a player's session\n"
-         "  --window WxH      window size in pixels (default 540x960); with --headless,\n"
-         "                    the size of the screen the game lays itself out for\n"
-         "  --fullscreen      start fullscreen (F11 switches it in the window)\n"
-         "  --screenshot FILE draw the screen to FILE (.png, .jpg or .jpeg) and exit;\n"
-         "                    with --headless it is drawn offscreen, without a display\n"
-         "  --at S            the game time of the screenshot in seconds (default 0:\n"
-         "                    after the first frame)\n"
-         "  --side V          the table-side setting, 0 to 1, instead of the saved one\n"
-         "                    (where the side pieces stand: 0 closes the front of the\n"
-         "                    side edges, 1 the part beside the pusher)\n"
-         "  --autoplay        a simulated player holds the play area: sweeps, pauses, bursts\n"
-         "  --data-dir DIR    keep the save files in DIR (default: the user's data\n"
-         "                    directory, ~/.local/share/Quillmarsh/Zorvex)\n"
-         "  --stats FILE      headless: write the run's figures to FILE as JSON at exit\n"
-         "  --no-ads          no adverts: the advert service never loads one\n";
-}
+std::string HelpText() { return Declarations().Help(); }
+
+std::vector<FlagDeclaration> DeclaredFlags() { return Declarations().Flags(); }
 
 }  // namespace zorvex::app

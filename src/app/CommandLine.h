@@ -33,6 +33,16 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// Made by the parser from the flags' declarations, so it always matches them.
 std::string HelpText();
+
+// A flag as the parser declares it, for checking the help against.
+struct FlagDeclaration {
+  std::vector<std::string> names;  // as typed: "-h", "--help"
+  std::string valueName;           // "N" in "--seed N"; empty for a switch
+  std::string explanation;         // as the help shows it, lines split by '\n'
+};
+// In the order of the help.
+std::vector<FlagDeclaration> DeclaredFlags();
 
 }  // namespace zorvex::app

@@ -2,10 +2,11 @@
 
 #include "app/TableWatch.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdio>
 #include <numeric>
-#include <sstream>
 #include <vector>
 
 #include "engine/core/Runtime.h"
@@ -17,15 +18,7 @@
 namespace zorvex::app {
 namespace {
 
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) < 0x20) continue;
-    out += c;
-  }
-  return out + "\"";
-}
+constexpr int JSON_INDENT = 2;
 
 double Mean(const std::vector<float>& values) {
   return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
@@ -44,32 +37,37 @@ std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch) {
   using game::StaticValue;
   using game::TableStats;
   const Scene* scene = runtime.CurrentScene();
-  std::ostringstream json;
-  json << "{\n";
-  json << "  \"scene\": " << Quoted(scene ? scene->Name() : "") << ",\n";
-  json << "  \"state\": {\"coins\": " << StaticValue::coins << ", \"winCoins\": " << StaticValue::winCoins
-       << ", \"slotStock\": " << StaticValue::slotStock << ", \"fieldBall\": " << StaticValue::fieldBall
-       << ", \"slotMode\": " << static_cast<int>(StaticValue::slotMode) << ", \"side\": " << StaticValue::side
-       << "},\n";
-  json << "  \"coinsOnTable\": " << (scene ? scene->FindWithTag(game::Globals::TAG_COIN).size() : 0) << ",\n";
-  json << "  \"ballsOnTable\": " << (scene ? scene->FindWithTag(game::Globals::TAG_BALL).size() : 0) << ",\n";
-  json << "  \"coinsLaidOut\": " << TableStats::coinsLaidOut << ",\n";
-  json << "  \"coinsRestored\": " << TableStats::coinsRestored << ",\n";
-  json << "  \"coinsDropped\": " << TableStats::coinsDropped << ",\n";
-  json << "  \"payoutCoinsFed\": " << TableStats::payoutCoinsFed << ",\n";
-  json << "  \"jackpotCoinsShowered\": " << TableStats::jackpotCoinsShowered << ",\n";
-  json << "  \"coinsCredited\": " << TableStats::coinsCredited << ",\n";
-  json << "  \"coinsLostSide\": " << TableStats::coinsLostSide << ",\n";
-  json << "  \"ballsRestored\": " << TableStats::ballsRestored << ",\n";
-  json << "  \"ballsCredited\": " << TableStats::ballsCredited << ",\n";
-  json << "  \"ballsRemoved\": " << TableStats::ballsRemoved << ",\n";
-  json << "  \"physicsSteps\": " << runtime.PhysicsStepCount() << ",\n";
-  json << "  \"gameSeconds\": " << runtime.Time() << ",\n";
-  json << "  \"stepMsMean\": " << Mean(runtime.StepMilliseconds()) << ",\n";
-  json << "  \"stepMsP95\": " << Percentile95(runtime.StepMilliseconds());
-  if (watch) watch->WriteJsonMembers(runtime, json);
-  json << "\n}\n";
-  return json.str();
+  // Ordered, so the file reads in the order the figures are listed here.
+  nlohmann::ordered_json stats;
+  stats["scene"] = scene ? scene->Name() : "";
+  stats["state"] = {{"coins", StaticValue::coins.Get()},
+                    {"winCoins", StaticValue::winCoins.Get()},
+                    {"slotStock", StaticValue::slotStock.Get()},
+                    {"fieldBall", StaticValue::fieldBall},
+                    {"slotMode", static_cast<int>(StaticValue::slotMode)},
+                    {"side", StaticValue::side}};
+  stats["coinsOnTable"] = scene ? scene->FindWithTag(game::Globals::TAG_COIN).size() : 0;
+  stats["ballsOnTable"] = scene ? scene->FindWithTag(game::Globals::TAG_BALL).size() : 0;
+  stats["coinsLaidOut"] = TableStats::coinsLaidOut;
+  stats["coinsRestored"] = TableStats::coinsRestored;
+  stats["coinsDropped"] = TableStats::coinsDropped;
+  stats["payoutCoinsFed"] = TableStats::payoutCoinsFed;
+  stats["jackpotCoinsShowered"] = TableStats::jackpotCoinsShowered;
+  stats["coinsCredited"] = TableStats::coinsCredited;
+  stats["coinsLostSide"] = TableStats::coinsLostSide;
+  stats["ballsRestored"] = TableStats::ballsRestored;
+  stats["ballsCredited"] = TableStats::ballsCredited;
+  stats["ballsRemoved"] = TableStats::ballsRemoved;
+  stats["physicsSteps"] = runtime.PhysicsStepCount();
+  stats["gameSeconds"] = runtime.Time();
+  stats["stepMsMean"] = Mean(runtime.StepMilliseconds());
+  stats["stepMsP95"] = Percentile95(runtime.StepMilliseconds());
+  if (watch) watch->WriteJsonMembers(runtime, stats);
+  // JSON has no NaN or infinity. A figure that is not finite (a setting
+  // gone bad, a share of nothing) is written as null, "no figure", so that
+  // one such value never makes the whole file unreadable; nlohmann writes
+  // every non-finite number that way.
+  return stats.dump(JSON_INDENT) + "\n";
 }
 
 bool WriteRunStats(const Runtime& runtime, const TableWatch* watch, const std::string& path) {

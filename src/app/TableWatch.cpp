@@ -1,5 +1,7 @@
 #include "app/TableWatch.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -92,15 +94,15 @@ int TableWatch::CountStuck(const Runtime& runtime) const {
   return stuck;
 }
 
-void TableWatch::WriteJsonMembers(const Runtime& runtime, std::ostream& out) const {
+void TableWatch::WriteJsonMembers(const Runtime& runtime, nlohmann::ordered_json& stats) const {
   const int64_t putIn = PutIn() - putInAtWarm_;
   const int64_t credited = game::TableStats::coinsCredited - creditedAtWarm_;
-  out << ",\n  \"playerCoinsLanded\": " << landed_;
-  out << ",\n  \"playerCoinsMissed\": " << missed_;
-  out << ",\n  \"playerCoinsLandedShare\": " << (landed_ + missed_ > 0 ? double(landed_) / (landed_ + missed_) : 0.0);
-  out << ",\n  \"mostCoinsOnTable\": " << mostCoins_;
-  out << ",\n  \"returnShareAfterWarmUp\": " << (warm_ && putIn > 0 ? double(credited) / putIn : 0.0);
-  out << ",\n  \"coinsStuck\": " << CountStuck(runtime);
+  stats["playerCoinsLanded"] = landed_;
+  stats["playerCoinsMissed"] = missed_;
+  stats["playerCoinsLandedShare"] = landed_ + missed_ > 0 ? double(landed_) / (landed_ + missed_) : 0.0;
+  stats["mostCoinsOnTable"] = mostCoins_;
+  stats["returnShareAfterWarmUp"] = warm_ && putIn > 0 ? double(credited) / putIn : 0.0;
+  stats["coinsStuck"] = CountStuck(runtime);
 }
 
 }  // namespace zorvex::app

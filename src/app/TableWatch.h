@@ -4,8 +4,9 @@
 // it has filled, and whether any coin ends up where nothing can move it.
 // It looks at every coin once a frame, which only a measuring run can afford.
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
-#include <ostream>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -21,8 +22,8 @@ class TableWatch {
   static constexpr double WARM_UP_SECONDS = 300.0;  // the table counts as filled after this
 
   void AfterFrame(const Runtime& runtime);
-  // Appends the figures as JSON members (each line starts with a comma).
-  void WriteJsonMembers(const Runtime& runtime, std::ostream& out) const;
+  // Adds the figures as members of the run's JSON object, after those already in it.
+  void WriteJsonMembers(const Runtime& runtime, nlohmann::ordered_json& stats) const;
 
  private:
   struct Flight {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "app/App.h"
 #include "support/RunProgram.h"
 
@@ -39,10 +41,29 @@ TEST(CommandLine, DefaultsWithoutFlags) {
   EXPECT_EQ(parsed.options->frameRate, 60.0);
 }
 
+TEST(CommandLine, ARepeatedFlagKeepsItsLastValue) {
+  ParseResult parsed = ParseCommandLine({"--seed", "3", "--side", "0.5", "--seed", "7", "--side", "1"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->seed, 7u);
+  EXPECT_EQ(parsed.options->side, 1.0f);
+}
+
+TEST(CommandLine, ShortHelpAsksForTheHelpLikeTheLongOne) {
+  for (const char* flag : {"-h", "--help"}) {
+    ParseResult parsed = ParseCommandLine({flag});
+    ASSERT_TRUE(parsed.options) << flag << ": " << parsed.error;
+    EXPECT_TRUE(parsed.options->help) << flag;
+  }
+}
+
 struct BadLine {
+  std::string name;  // how the case shows in a test run
   std::vector<std::string> args;
   std::string mentions;
 };
+
+// Without it a case prints as its bytes, and CTest names the test after them.
+void PrintTo(const BadLine& line, std::ostream* out) { *out << line.name; }
 
 class BadCommandLines : public ::testing::TestWithParam<BadLine> {};
 
@@ -54,14 +75,63 @@ TEST_P(BadCommandLines, AreRefusedWithAMessageNamingTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadCommandLines,
-    ::testing::Values(BadLine{{"--frobnicate"}, "--frobnicate"}, BadLine{{"headless"}, "headless"},
-                      BadLine{{"--seed"}, "--seed needs a value"}, BadLine{{"--seed", "-3"}, "-3"},
-                      BadLine{{"--seed", "12abc"}, "12abc"}, BadLine{{"--seconds", "soon"}, "soon"},
-                      BadLine{{"--seconds", "-1"}, "-1"}, BadLine{{"--seconds", "nan"}, "nan"},
-                      BadLine{{"--seconds", "inf"}, "inf"}, BadLine{{"--frame-rate", "0"}, "0"},
-                      BadLine{{"--frame-rate", "100000"}, "100000"}, BadLine{{"--frame-rate", ""}, "--frame-rate"},
-                      BadLine{{"--side", "1.5"}, "1.5"}, BadLine{{"--side", "-0.1"}, "-0.1"},
-                      BadLine{{"--data-dir", ""}, "--data-dir"}, BadLine{{"--stats", "out.json"}, "--headless"}));
+    ::testing::Values(BadLine{"unknown_flag", {"--frobnicate"}, "--frobnicate"},
+                      BadLine{"word_without_dashes", {"headless"}, "headless"},
+                      BadLine{"seed_without_value", {"--seed"}, "--seed needs a value"},
+                      BadLine{"negative_seed", {"--seed", "-3"}, "-3"},
+                      BadLine{"seed_with_letters", {"--seed", "12abc"}, "12abc"},
+                      BadLine{"seconds_in_words", {"--seconds", "soon"}, "soon"},
+                      BadLine{"negative_seconds", {"--seconds", "-1"}, "-1"},
+                      BadLine{"seconds_not_a_number", {"--seconds", "nan"}, "nan"},
+                      BadLine{"endless_seconds", {"--seconds", "inf"}, "inf"},
+                      BadLine{"zero_frame_rate", {"--frame-rate", "0"}, "0"},
+                      BadLine{"frame_rate_too_high", {"--frame-rate", "100000"}, "100000"},
+                      BadLine{"empty_frame_rate", {"--frame-rate", ""}, "--frame-rate"},
+                      BadLine{"side_above_one", {"--side", "1.5"}, "1.5"},
+                      BadLine{"side_below_zero", {"--side", "-0.1"}, "-0.1"},
+                      BadLine{"empty_data_dir", {"--data-dir", ""}, "--data-dir"},
+                      BadLine{"stats_without_headless", {"--stats", "out.json"}, "--headless"},
+                      BadLine{"seed_followed_by_a_flag", {"--seed", "--headless"}, "--seed needs a whole number"},
+                      BadLine{"bad_last_of_a_repeated_flag", {"--seed", "1", "--seed", "x"}, "'x'"},
+                      BadLine{"value_after_an_equals_sign", {"--side=2"}, "--side needs a table-side setting"},
+                      BadLine{"switch_given_a_value", {"--headless=false"}, "--headless takes no value"},
+                      BadLine{"unknown_flag_before_a_bad_value", {"--bogus", "--seed", "x"},
+                              "unknown option '--bogus'"},
+                      BadLine{"bad_value_before_an_unknown_flag", {"--seed", "x", "--bogus"}, "not 'x'"}));
+
+// The line of the help that starts the flag's entry: its names, then its explanation.
+std::string HelpLineOf(const std::string& help, const FlagDeclaration& flag) {
+  const std::string firstLine = flag.explanation.substr(0, flag.explanation.find('\n'));
+  const size_t at = help.find(firstLine);
+  if (firstLine.empty() || at == std::string::npos) return "";
+  const size_t start = help.rfind('\n', at) + 1;
+  return help.substr(start, at + firstLine.size() - start);
+}
+
+TEST(CommandLineHelp, ShowsEveryDeclaredFlagOnTheLineOfItsExplanation) {
+  const std::vector<FlagDeclaration> flags = DeclaredFlags();
+  ASSERT_FALSE(flags.empty());
+  const std::string help = HelpText();
+  for (const FlagDeclaration& flag : flags) {
+    ASSERT_FALSE(flag.names.empty());
+    const std::string line = HelpLineOf(help, flag);
+    ASSERT_FALSE(line.empty()) << flag.names.front() << "'s explanation is not in\n" << help;
+    for (const std::string& name : flag.names) EXPECT_NE(line.find(name), std::string::npos) << name << " in " << line;
+    if (!flag.valueName.empty()) {
+      EXPECT_NE(line.find(flag.names.back() + " " + flag.valueName), std::string::npos) << line;
+    }
+    EXPECT_NE(help.find(flag.explanation.substr(flag.explanation.rfind('\n') + 1)), std::string::npos)
+        << "the end of " << flag.names.front() << "'s explanation";
+  }
+}
+
+TEST(CommandLineHelp, EveryDeclaredFlagIsOneTheParserTakes) {
+  for (const FlagDeclaration& flag : DeclaredFlags())
+    for (const std::string& name : flag.names) {
+      ParseResult parsed = ParseCommandLine({name});
+      EXPECT_EQ(parsed.error.find("unknown option"), std::string::npos) << name << ": " << parsed.error;
+    }
+}
 
 TEST(Program, HelpListsEveryFlag) {
   auto result = RunZorvex("--help");
@@ -69,6 +139,12 @@ TEST(Program, HelpListsEveryFlag) {
   for (const char* flag : {"--help", "--headless", "--seed", "--seconds", "--frame-rate", "--scene", "--window",
                            "--fullscreen", "--screenshot", "--at", "--side", "--autoplay", "--data-dir", "--stats"})
     EXPECT_NE(result.output.find(flag), std::string::npos) << flag;
+}
+
+TEST(Program, PrintsTheParsersHelp) {
+  auto result = RunZorvex("--help");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, HelpText());
 }
 
 TEST(Program, HeadlessRunForFiveSecondsExitsCleanly) {
@@ -85,6 +161,30 @@ TEST(Program, BadFlagsExitWithCodeTwoAndSayWhy) {
   EXPECT_EQ(result.exitCode, EXIT_BAD_COMMAND_LINE);
   EXPECT_NE(result.output.find("--no-such-flag"), std::string::npos) << result.output;
 }
+
+struct BadProgramLine {
+  std::string name;  // how the case shows in a test run
+  std::string arguments;
+  std::string message;
+};
+
+void PrintTo(const BadProgramLine& line, std::ostream* out) { *out << line.name; }
+
+class BadProgramLines : public ::testing::TestWithParam<BadProgramLine> {};
+
+TEST_P(BadProgramLines, ExitWithCodeTwoAndOneLineSayingWhy) {
+  auto result = RunZorvex(GetParam().arguments);
+  EXPECT_EQ(result.exitCode, EXIT_BAD_COMMAND_LINE);
+  EXPECT_EQ(result.output, "zorvex: " + GetParam().message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadProgramLines,
+    ::testing::Values(BadProgramLine{"unknown_flag", "--bogus", "unknown option '--bogus' (see --help)"},
+                      BadProgramLine{"seed_in_letters", "--seed x", "--seed needs a whole number from 0 up, not 'x'"},
+                      BadProgramLine{"side_above_one", "--side 2",
+                                     "--side needs a table-side setting from 0 to 1, not '2'"},
+                      BadProgramLine{"seconds_without_value", "--headless --seconds", "--seconds needs a value"}));
 
 }  // namespace
 }  // namespace zorvex::app

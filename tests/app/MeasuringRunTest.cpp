@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -32,6 +33,12 @@ TEST(MeasuringRun, WritesItsFiguresAndSavesLikeAPause) {
                           "\"physicsSteps\": 500", "\"stepMsMean\"", "\"stepMsP95\""})
     EXPECT_NE(json.find(key), std::string::npos) << key << " in " << json;
   EXPECT_EQ(json.find("\"coinsDropped\": 0,"), std::string::npos) << "the autoplayer dropped coins";
+
+  const nlohmann::json figures = nlohmann::json::parse(json, nullptr, false);
+  ASSERT_FALSE(figures.is_discarded()) << "not valid JSON: " << json;
+  for (const char* key : {"playerCoinsLanded", "playerCoinsMissed", "playerCoinsLandedShare", "mostCoinsOnTable",
+                          "returnShareAfterWarmUp", "coinsStuck"})
+    EXPECT_TRUE(figures.contains(key)) << "the table watch's " << key;
 }
 
 }  // namespace

@@ -1,0 +1,108 @@
+#include "app/RunStats.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/TableWatch.h"
+#include "game/state/StaticValue.h"
+#include "game/table/TableStats.h"
+#include "support/GameFixture.h"
+
+namespace zorvex::app {
+namespace {
+
+class RunStats : public testing::GameFixture {
+ protected:
+  RunStats() { game::TableStats::Reset(); }
+  ~RunStats() override { game::TableStats::Reset(); }
+
+  nlohmann::json StatsReadBack() {
+    const std::string text = RunStatsJson(world.runtime, &watch);
+    EXPECT_TRUE(nlohmann::json::accept(text)) << text;
+    return nlohmann::json::parse(text, nullptr, false);
+  }
+
+  TableWatch watch;
+};
+
+TEST_F(RunStats, HoldEveryFigureUnderItsNameInTheirOrder) {
+  const std::vector<std::string> expected = {
+      "scene", "state", "coinsOnTable", "ballsOnTable", "coinsLaidOut", "coinsRestored", "coinsDropped",
+      "payoutCoinsFed", "jackpotCoinsShowered", "coinsCredited", "coinsLostSide", "ballsRestored", "ballsCredited",
+      "ballsRemoved", "physicsSteps", "gameSeconds", "stepMsMean", "stepMsP95",
+      // the watch's figures come after the run's own
+      "playerCoinsLanded", "playerCoinsMissed", "playerCoinsLandedShare", "mostCoinsOnTable",
+      "returnShareAfterWarmUp", "coinsStuck"};
+  const std::string text = RunStatsJson(world.runtime, &watch);
+  const nlohmann::ordered_json stats = nlohmann::ordered_json::parse(text);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : stats.items()) keys.push_back(key);
+  EXPECT_EQ(keys, expected);
+
+  std::vector<std::string> stateKeys;
+  for (const auto& [key, value] : stats.at("state").items()) stateKeys.push_back(key);
+  EXPECT_EQ(stateKeys, (std::vector<std::string>{"coins", "winCoins", "slotStock", "fieldBall", "slotMode", "side"}));
+}
+
+TEST_F(RunStats, WithoutAWatchHoldOnlyTheRunsOwnFigures) {
+  const nlohmann::json stats = nlohmann::json::parse(RunStatsJson(world.runtime));
+  EXPECT_TRUE(stats.contains("stepMsP95"));
+  EXPECT_FALSE(stats.contains("playerCoinsLanded"));
+}
+
+TEST_F(RunStats, ReadBackAsTheValuesOfTheRun) {
+  game::StaticValue::winCoins = 37;
+  game::StaticValue::fieldBall = 4;
+  game::TableStats::coinsDropped = 12;
+  game::TableStats::coinsCredited = 9;
+  world.RunSteps(5);
+  const nlohmann::json stats = StatsReadBack();
+  EXPECT_EQ(stats.at("scene"), "Test");
+  EXPECT_EQ(stats.at("state").at("winCoins"), 37);
+  EXPECT_EQ(stats.at("state").at("fieldBall"), 4);
+  EXPECT_EQ(stats.at("coinsDropped"), 12);
+  EXPECT_EQ(stats.at("coinsCredited"), 9);
+  EXPECT_EQ(stats.at("physicsSteps"), 5);
+  EXPECT_DOUBLE_EQ(stats.at("gameSeconds").get<double>(), world.runtime.Time());
+  EXPECT_EQ(stats.at("playerCoinsLanded"), 0) << "nothing was watched";
+}
+
+struct SideCase {
+  std::string name;  // how the case shows in a test run
+  float side;
+  bool readsBackAsNull;
+};
+
+// Without it a case prints as its bytes, and CTest names the test after them.
+void PrintTo(const SideCase& sideCase, std::ostream* out) { *out << sideCase.name; }
+
+class RunStatsWithASide : public RunStats, public ::testing::WithParamInterface<SideCase> {};
+
+TEST_P(RunStatsWithASide, StayValidJsonWithANumberThatIsNotFiniteWrittenAsNull) {
+  game::StaticValue::side = GetParam().side;
+  const nlohmann::json stats = StatsReadBack();
+  ASSERT_FALSE(stats.is_discarded());
+  const nlohmann::json& side = stats.at("state").at("side");
+  if (GetParam().readsBackAsNull) {
+    EXPECT_TRUE(side.is_null()) << side;
+  } else {
+    EXPECT_EQ(side.get<float>(), GetParam().side);
+  }
+  EXPECT_EQ(stats.at("scene"), "Test") << "the figures after it are still read";
+  EXPECT_TRUE(stats.contains("coinsStuck")) << "and so are the watch's";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, RunStatsWithASide,
+    ::testing::Values(SideCase{"not_a_number", std::numeric_limits<float>::quiet_NaN(), true},
+                      SideCase{"infinite", std::numeric_limits<float>::infinity(), true},
+                      SideCase{"minus_infinite", -std::numeric_limits<float>::infinity(), true},
+                      SideCase{"a_quarter", 0.25f, false}));
+
+}  // namespace
+}  // namespace zorvex::app
