@@ -3,7 +3,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneRegistry.h"
 #include "scenes/BetGameScene.h"
-#include "scenes/DemoScene.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/TableTemplates.h"
 #include "scenes/TitleScene.h"
@@ -15,8 +14,6 @@ void RegisterAll() {
   RegisterTableTemplates();
   SceneRegistry::Register(MAIN_GAME, BuildMainGame);
   SceneRegistry::Register(BET_GAME, BuildBetGame);
-  // A sample scene for looking at the renderer, the controls and the sound.
-  SceneRegistry::Register(DEMO_SCENE, BuildDemoScene);
 }
 
 }  // namespace zorvex::scenes

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "support/PictureFiles.h"
 #include "support/RunProgram.h"
+#include "support/TempDirectory.h"
 
 namespace zorvex::app {
 namespace {
@@ -16,9 +18,9 @@ using zorvex::testing::RunZorvex;
 
 TEST(DisplayFlags, AreReadWithTheirValues) {
   ParseResult parsed = ParseCommandLine(
-      {"--scene", "Demo", "--window", "720x1280", "--fullscreen", "--screenshot", "out/shot.jpg", "--at", "2.5"});
+      {"--scene", "MainGame", "--window", "720x1280", "--fullscreen", "--screenshot", "out/shot.jpg", "--at", "2.5"});
   ASSERT_TRUE(parsed.options) << parsed.error;
-  EXPECT_EQ(parsed.options->scene, "Demo");
+  EXPECT_EQ(parsed.options->scene, "MainGame");
   EXPECT_EQ(parsed.options->windowWidth, 720);
   EXPECT_EQ(parsed.options->windowHeight, 1280);
   EXPECT_TRUE(parsed.options->fullscreen);
@@ -37,9 +39,13 @@ TEST(DisplayFlags, DefaultToAPortraitWindowOfTheTitle) {
 }
 
 struct BadLine {
+  std::string name;
   std::vector<std::string> args;
   std::string mentions;
 };
+
+// CMake names each discovered case after this, so it stays short and has no spaces.
+void PrintTo(const BadLine& line, std::ostream* out) { *out << line.name; }
 
 class BadDisplayFlags : public ::testing::TestWithParam<BadLine> {};
 
@@ -51,12 +57,17 @@ TEST_P(BadDisplayFlags, AreRefusedSayingWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, BadDisplayFlags,
-    ::testing::Values(BadLine{{"--window", "540"}, "540"}, BadLine{{"--window", "540x"}, "540x"},
-                      BadLine{{"--window", "0x960"}, "0x960"}, BadLine{{"--window", "540x-960"}, "540x-960"},
-                      BadLine{{"--window", "99999x960"}, "99999x960"}, BadLine{{"--scene"}, "--scene needs a value"},
-                      BadLine{{"--screenshot", "shot.gif"}, "shot.gif"}, BadLine{{"--at", "1"}, "--at only goes with --screenshot"},
-                      BadLine{{"--screenshot", "a.png", "--at", "-1"}, "-1"},
-                      BadLine{{"--screenshot", "a.png", "--at", "5", "--seconds", "2"}, "--at is later than --seconds"}));
+    ::testing::Values(BadLine{"WindowWithoutHeight", {"--window", "540"}, "540"},
+                      BadLine{"WindowWithEmptyHeight", {"--window", "540x"}, "540x"},
+                      BadLine{"WindowOfNoWidth", {"--window", "0x960"}, "0x960"},
+                      BadLine{"WindowOfNegativeHeight", {"--window", "540x-960"}, "540x-960"},
+                      BadLine{"WindowTooWide", {"--window", "99999x960"}, "99999x960"},
+                      BadLine{"SceneWithoutName", {"--scene"}, "--scene needs a value"},
+                      BadLine{"ScreenshotOfAnUnknownFormat", {"--screenshot", "shot.gif"}, "shot.gif"},
+                      BadLine{"AtWithoutScreenshot", {"--at", "1"}, "--at only goes with --screenshot"},
+                      BadLine{"AtBeforeTheStart", {"--screenshot", "a.png", "--at", "-1"}, "-1"},
+                      BadLine{"AtAfterTheEnd", {"--screenshot", "a.png", "--at", "5", "--seconds", "2"},
+                              "--at is later than --seconds"}));
 
 TEST(DisplayProgram, HelpListsTheNewFlags) {
   auto result = RunZorvex("--help");
@@ -69,12 +80,14 @@ TEST(DisplayProgram, AnUnknownSceneIsRefusedWithTheListOfScenes) {
   auto result = RunZorvex("--headless --scene Nowhere --seconds 1");
   EXPECT_EQ(result.exitCode, EXIT_BAD_COMMAND_LINE);
   EXPECT_NE(result.output.find("Nowhere"), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find("Demo"), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find("Title"), std::string::npos) << result.output;
+  for (const char* scene : {"Title", "MainGame", "BetGame"})
+    EXPECT_NE(result.output.find(scene), std::string::npos) << scene << " in: " << result.output;
 }
 
-TEST(DisplayProgram, TheDemoSceneRunsHeadless) {
-  auto result = RunZorvex("--headless --scene Demo --seconds 2");
+// Reached through the title's fade (about 1.7 s), so a second of the table itself runs.
+TEST(DisplayProgram, TheTableSceneRunsHeadless) {
+  zorvex::testing::TempDirectory data;  // the table saves as the run ends
+  auto result = RunZorvex("--headless --scene MainGame --seconds 3 --data-dir " + data.Path());
   EXPECT_EQ(result.exitCode, 0) << result.output;
 }
 
@@ -90,7 +103,9 @@ TEST(DisplayProgram, AHeadlessScreenshotIsAPictureOfTheWindowsSize) {
   for (const Case& c : cases) {
     const auto path = std::filesystem::temp_directory_path() / c.file;
     std::filesystem::remove(path);
-    auto result = RunZorvex("--headless --scene Demo --window " + c.window + " --screenshot " + path.string() + " --at 0.5");
+    zorvex::testing::TempDirectory data;
+    auto result = RunZorvex("--headless --scene Title --window " + c.window + " --screenshot " + path.string() +
+                            " --at 0.5 --data-dir " + data.Path());
     ASSERT_EQ(result.exitCode, 0) << result.output;
     auto info = ReadPictureFileInfo(path.string());
     EXPECT_EQ(info.format, c.format);
@@ -101,7 +116,9 @@ TEST(DisplayProgram, AHeadlessScreenshotIsAPictureOfTheWindowsSize) {
 }
 
 TEST(DisplayProgram, AScreenshotThatCannotBeWrittenFails) {
-  auto result = RunZorvex("--headless --scene Demo --window 64x64 --screenshot /no/such/dir/shot.png");
+  zorvex::testing::TempDirectory data;
+  auto result = RunZorvex("--headless --scene Title --window 64x64 --screenshot /no/such/dir/shot.png --data-dir " +
+                          data.Path());
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.output.find("shot.png"), std::string::npos) << result.output;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the zorvex binary as a player would and collects what it printed.
+// Runs the zorvex binary (or another of the project's programs, such as a
+// sample) as a player would and collects what it printed.
 
 #include <array>
 #include <cstdio>
@@ -13,8 +14,8 @@ struct ProgramResult {
   std::string output;  // stdout and stderr together
 };
 
-inline ProgramResult RunZorvex(const std::string& arguments) {
-  std::string command = std::string(ZORVEX_BINARY) + " " + arguments + " 2>&1";
+inline ProgramResult RunProgram(const std::string& binary, const std::string& arguments) {
+  std::string command = binary + " " + arguments + " 2>&1";
   ProgramResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -25,5 +26,7 @@ inline ProgramResult RunZorvex(const std::string& arguments) {
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }
+
+inline ProgramResult RunZorvex(const std::string& arguments) { return RunProgram(ZORVEX_BINARY, arguments); }
 
 }  // namespace zorvex::testing
