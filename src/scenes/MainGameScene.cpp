@@ -197,7 +197,7 @@ void BuildPusher(Scene& scene) {
   body.SetKinematic(true);
   plate.AddComponent<BoxCollider>(size).SetFriction(PLATE_FRICTION);
   plate.AddComponent<MeshRenderer>(Mesh::Box(size), Shiny(0x4B5568, 0.8f));
-  plate.AddComponent<game::Pusher>();
+  plate.AddComponent<game::Pusher>().radius = PLATE_HALF_TRAVEL;
   // A bright band along the plate's pushing edge, riding with it.
   Object& band = scene.CreateObject("PusherEdge", &plate);
   band.GetTransform().SetLocalPosition({0.0f, PLATE_HEIGHT * 0.5f + 0.01f, -PLATE_DEPTH * 0.5f + 0.35f});
@@ -235,8 +235,7 @@ void BuildSensors(Scene& scene) {
   checker.AddComponent<MeshRenderer>(Mesh::Box({CHECKER_SIZE.x, 0.02f, CHECKER_SIZE.z}), glow);
 
   // Under the front edge: what falls over it is won.
-  Sensor(scene, "WinWall", {0.0f, -4.0f, FRONT_EDGE_Z - 4.0f}, {2.0f * HALF_WIDTH + 4.0f, 2.0f, 8.0f})
-      .AddComponent<game::WinWall>();
+  Sensor(scene, "WinWall", WIN_SENSOR_CENTRE, WIN_SENSOR_SIZE).AddComponent<game::WinWall>();
   // Far below everything: whatever falls off anywhere else is lost too.
   Object& floor = Sensor(scene, "LostBelow", {0.0f, -20.0f, 15.0f}, {80.0f, 4.0f, 80.0f});
   floor.AddComponent<game::DestroyWall>();

@@ -43,10 +43,20 @@ inline constexpr float BALL_MASS = 3.0f;
 inline constexpr float PLATE_FRONT_Z = 15.0f;     // front face at the middle of its travel
 inline constexpr float PLATE_DEPTH = 12.5f;
 inline constexpr float PLATE_HEIGHT = 1.1f;
+inline constexpr float PLATE_HALF_TRAVEL = 0.5f;  // the front face slides 14.5 to 15.5
 
 inline constexpr float GLASS_Z = 14.0f;           // thrown coins hit it and drop onto the playfield
 inline constexpr float GLASS_BOTTOM_Y = 2.2f;
 inline constexpr float GLASS_TOP_Y = 14.0f;
+
+// Under the front edge, the win sensor catches what falls over it.
+inline constexpr Vector3 WIN_SENSOR_CENTRE{0.0f, -4.0f, FRONT_EDGE_Z - 4.0f};
+inline constexpr Vector3 WIN_SENSOR_SIZE{2.0f * HALF_WIDTH + 4.0f, 2.0f, 8.0f};
+
+// Nothing of the table flies higher (the shower drops from 19) or faster
+// (a throw or a fall from the ceiling stays under 40 units/s).
+inline constexpr float CEILING_Y = 25.0f;
+inline constexpr float MAX_SPEED = 50.0f;
 
 inline constexpr float CHECKER_Z = 11.0f;
 inline constexpr Vector3 CHECKER_SIZE{1.4f, 0.5f, 1.6f};

@@ -8,7 +8,18 @@
 
 namespace zorvex::scenes::table {
 
-game::TableArea Area() { return {FRONT_EDGE_Z, HALF_WIDTH}; }
+game::TableArea Area() {
+  game::TableArea area;
+  area.frontEdgeZ = FRONT_EDGE_Z;
+  area.halfWidth = HALF_WIDTH;
+  area.backZ = BACK_Z;
+  area.ceilingY = CEILING_Y;
+  area.plateTopY = PLATE_HEIGHT;
+  area.plateFaceBackZ = PLATE_FRONT_Z + PLATE_HALF_TRAVEL;
+  area.maxSpeed = MAX_SPEED;
+  area.winLineY = WIN_SENSOR_CENTRE.y + WIN_SENSOR_SIZE.y * 0.5f;
+  return area;
+}
 
 void SetUp(game::InsertCoin& feeder) {
   feeder.table = Area();

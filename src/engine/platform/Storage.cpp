@@ -76,27 +76,96 @@ std::optional<Bytes> Storage::ReadAll(const std::string& path, std::string& erro
   return bytes;
 }
 
-std::optional<std::string> Storage::WriteAtomically(const std::string& path, const Bytes& bytes) {
+// Writes the bytes to the file and flushes them to the disk; a failed
+// write removes what it left.
+std::optional<std::string> Storage::WriteFlushed(const std::string& path, const Bytes& bytes) {
   std::error_code ec;
   std::filesystem::path target(path);
   if (target.has_parent_path()) {
     std::filesystem::create_directories(target.parent_path(), ec);
     if (ec) return "cannot create " + target.parent_path().string() + ": " + ec.message();
   }
-  std::string temporary = path + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (!file) return ErrorText("cannot create", temporary);
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return ErrorText("cannot create", path);
   bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
   written = written && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-  std::string failure = written ? "" : ErrorText("cannot write", temporary);
-  if (std::fclose(file) != 0 && failure.empty()) failure = ErrorText("cannot close", temporary);
-  if (failure.empty() && std::rename(temporary.c_str(), path.c_str()) != 0)
-    failure = ErrorText("cannot replace", path);
-  if (!failure.empty()) {
+  std::string failure = written ? "" : ErrorText("cannot write", path);
+  if (std::fclose(file) != 0 && failure.empty()) failure = ErrorText("cannot close", path);
+  if (failure.empty()) return std::nullopt;
+  std::remove(path.c_str());
+  return failure;
+}
+
+std::optional<std::string> Storage::Rename(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) return ErrorText("cannot replace", to);
+  return std::nullopt;
+}
+
+std::optional<std::string> Storage::WriteAtomically(const std::string& path, const Bytes& bytes) {
+  const std::string temporary = path + ".tmp";
+  if (auto failure = WriteFlushed(temporary, bytes)) return failure;
+  if (auto failure = Rename(temporary, path)) {
     std::remove(temporary.c_str());
     return failure;
   }
   return std::nullopt;
+}
+
+namespace {
+
+Bytes JournalOf(const std::vector<Storage::FileWrite>& files) {
+  std::string text;
+  for (const Storage::FileWrite& file : files) text += file.path + "\n";
+  return Bytes(text.begin(), text.end());
+}
+
+std::vector<std::string> TargetsIn(const Bytes& journal) {
+  std::vector<std::string> targets;
+  std::string line;
+  for (uint8_t byte : journal) {
+    if (byte != '\n') {
+      line += static_cast<char>(byte);
+    } else if (!line.empty()) {
+      targets.push_back(std::move(line));
+      line.clear();
+    }
+  }
+  return targets;
+}
+
+}  // namespace
+
+std::optional<std::string> Storage::WriteUnit(const std::string& journalPath, const std::vector<FileWrite>& files) {
+  for (const FileWrite& file : files) {
+    if (auto failure = WriteFlushed(PendingPath(file.path), file.bytes)) {
+      for (const FileWrite& written : files) std::remove(PendingPath(written.path).c_str());
+      return failure;
+    }
+  }
+  if (auto failure = WriteAtomically(journalPath, JournalOf(files))) {
+    for (const FileWrite& written : files) std::remove(PendingPath(written.path).c_str());
+    return failure;
+  }
+  std::vector<std::string> targets;
+  for (const FileWrite& file : files) targets.push_back(file.path);
+  return RecoverUnitWrite(journalPath, targets);
+}
+
+std::optional<std::string> Storage::RecoverUnitWrite(const std::string& journalPath,
+                                                     const std::vector<std::string>& targets) {
+  if (!Exists(journalPath)) {
+    for (const std::string& target : targets)
+      if (Exists(PendingPath(target)))
+        if (auto failure = Delete(PendingPath(target))) return failure;
+    return std::nullopt;
+  }
+  std::string error;
+  auto journal = ReadAll(journalPath, error);
+  if (!journal) return error;
+  for (const std::string& target : TargetsIn(*journal))
+    if (Exists(PendingPath(target)))
+      if (auto failure = Rename(PendingPath(target), target)) return failure;
+  return Delete(journalPath);
 }
 
 void BinaryWriter::WriteInt32(int32_t value) {

@@ -41,7 +41,33 @@ class Storage {
   // the error's text when anything fails; the old file is then untouched.
   static std::optional<std::string> WriteAtomically(const std::string& path, const Bytes& bytes);
 
+  // Replaces several files as one unit: after a crash at any moment, the
+  // next RecoverUnitWrite finds either all the old files or all the new ones.
+  // Each new file is written and flushed beside its target ("<path>.new");
+  // then a journal naming the files is written atomically (the moment of
+  // commit); then each new file is renamed over its target and the journal
+  // removed. The error's text when anything fails before the commit (the old
+  // files are then untouched); after it the write completes at the next start
+  // if it cannot complete now.
+  struct FileWrite {
+    std::string path;
+    Bytes bytes;
+  };
+  static std::optional<std::string> WriteUnit(const std::string& journalPath, const std::vector<FileWrite>& files);
+  // Finishes or undoes a unit write that a crash interrupted: with the journal
+  // present, the new files it names are moved into place (rolled forward);
+  // without it, left-over new files of these targets are removed (rolled
+  // back). Safe to call at any time no write is under way. The error's text
+  // when a file could not be moved or removed.
+  static std::optional<std::string> RecoverUnitWrite(const std::string& journalPath,
+                                                     const std::vector<std::string>& targets);
+  // Where a file of a unit write waits before the commit.
+  static std::string PendingPath(const std::string& path) { return path + ".new"; }
+  // Renames a file, replacing the target; the error's text when that fails.
+  static std::optional<std::string> Rename(const std::string& from, const std::string& to);
+
  private:
+  static std::optional<std::string> WriteFlushed(const std::string& path, const Bytes& bytes);
   static std::optional<std::string>& OverrideDirectory();
   static std::string& ApplicationFolder();
 };

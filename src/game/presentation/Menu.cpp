@@ -19,8 +19,10 @@ void Menu::OnMenu() {
   const float values[] = {StaticValue::bgmVolume, StaticValue::seVolume, StaticValue::side};
   for (size_t i = 0; i < slideObj.size() && i < 3; ++i)
     if (Slider* slider = slideObj[i].Get()) slider->SetValue(values[i]);
-  SaveData::SaveFile();
-  if (isPusherGame) SaveData::SaveField(GetScene());
+  if (isPusherGame)
+    SaveData::SaveAll(GetScene());
+  else
+    SaveData::SaveFile();
 }
 
 float Menu::SliderValue(size_t index) const {

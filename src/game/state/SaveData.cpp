@@ -1,14 +1,14 @@
 #include "game/state/SaveData.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
-
-#include "engine/platform/DebugLog.h"
-#include "engine/platform/Storage.h"
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/platform/Storage.h"
 #include "game/state/Globals.h"
 #include "game/state/StaticValue.h"
 #include "game/table/Pusher.h"
@@ -18,6 +18,16 @@ namespace zorvex::game {
 namespace {
 
 constexpr int32_t MIN_RETURNING_COINS = 100;
+
+// A volume or the table side as the game can use it: 0 to 1. Out of range is
+// the nearest end; NaN is the setting's first-start value. Logged, so a
+// damaged save is seen; the sound value is what the next save writes.
+float SoundSetting(double value, float fallback, const char* name) {
+  if (value >= 0.0 && value <= 1.0) return static_cast<float>(value);
+  const float sound = std::isnan(value) ? fallback : (value < 0.0 ? 0.0f : 1.0f);
+  DebugLog::Write(std::string("SaveData: ") + name + " out of range, read as " + std::to_string(sound));
+  return sound;
+}
 
 // Reads the fields of the main file in order, applying each as soon as it is
 // read, so that the fields before a damaged spot stay in effect.
@@ -33,11 +43,11 @@ bool ReadMainFields(BinaryReader& in) {
   if (!in.ReadInt32(winCoins)) return false;
   StaticValue::winCoins = winCoins;
   if (!in.ReadDouble(bgmVolume)) return false;
-  StaticValue::bgmVolume = static_cast<float>(bgmVolume);
+  StaticValue::bgmVolume = SoundSetting(bgmVolume, 1.0f, "bgmVolume");
   if (!in.ReadDouble(seVolume)) return false;
-  StaticValue::seVolume = static_cast<float>(seVolume);
+  StaticValue::seVolume = SoundSetting(seVolume, 1.0f, "seVolume");
   if (!in.ReadDouble(side)) return false;
-  StaticValue::side = static_cast<float>(side);
+  StaticValue::side = SoundSetting(side, 0.0f, "side");
   if (version >= 1) {
     int32_t mode = 0;
     if (!in.ReadInt32(mode)) return false;
@@ -48,56 +58,17 @@ bool ReadMainFields(BinaryReader& in) {
   return true;
 }
 
-}  // namespace
-
-std::string SaveData::MainFilePath() { return Storage::DataDirectory() + SAVE_FILE_MAIN_DATA; }
-
-std::string SaveData::FieldFilePath() { return Storage::DataDirectory() + SAVE_FILE_FIELD_BALL; }
-
-void SaveData::SaveFile() {
-  DebugLog::Write("SaveFile.");
-  if (!canSave) {
-    DebugLog::Write("Locked SaveFile.");
-    return;
-  }
+Bytes MainFileBytes() {
   BinaryWriter out;
-  out.WriteInt32(SAVE_DATA_VER);
+  out.WriteInt32(SaveData::SAVE_DATA_VER);
   out.WriteInt32(StaticValue::coins);
   out.WriteInt32(StaticValue::winCoins);
   out.WriteDouble(StaticValue::bgmVolume);
   out.WriteDouble(StaticValue::seVolume);
   out.WriteDouble(StaticValue::side);
   out.WriteInt32(static_cast<int32_t>(StaticValue::slotMode));
-  if (auto error = Storage::WriteAtomically(MainFilePath(), out.Data())) DebugLog::Write("SaveError" + *error);
+  return out.Data();
 }
-
-void SaveData::LoadFile() {
-  DebugLog::Write("LoadFile.");
-  if (!canLoadFile) return;
-  canLoadFile = false;
-
-  const std::string path = MainFilePath();
-  if (!Storage::Exists(path)) {
-    canSave = true;
-    StaticValue::coins = StaticValue::FIRST_START_COINS;
-    StaticValue::winCoins = StaticValue::FIRST_START_WIN_COINS;
-    return;
-  }
-  std::string error;
-  auto bytes = Storage::ReadAll(path, error);
-  if (bytes) {
-    BinaryReader in(*bytes);
-    if (ReadMainFields(in)) {
-      canSave = true;
-      return;
-    }
-    error = in.Error();
-  }
-  canSave = false;
-  DebugLog::Write("LoadError" + error);
-}
-
-namespace {
 
 // One object record: world position, Euler angles in degrees, body velocity.
 struct ObjectRecord {
@@ -105,9 +76,11 @@ struct ObjectRecord {
   Vector3 Position() const { return {F(0), F(1), F(2)}; }
   Vector3 Euler() const { return {F(3), F(4), F(5)}; }
   Vector3 Velocity() const { return {F(6), F(7), F(8)}; }
+  // Every number as the game will use it, in single precision: a double that
+  // narrows to infinity is as unusable as one that was infinite.
   bool IsFinite() const {
-    for (double v : values)
-      if (!std::isfinite(v)) return false;
+    for (int i = 0; i < 9; ++i)
+      if (!std::isfinite(F(i))) return false;
     return true;
   }
 
@@ -127,39 +100,157 @@ void WriteRecords(BinaryWriter& out, const std::vector<Object*>& objects) {
   }
 }
 
-// Reads a count and that many records, re-creating those on the table.
-// Stops at the first failed read (a count larger than the data holds).
-// Saved objects that had left the table (past the front edge, off the sides
-// or below the playfield) are not brought back.
-bool ReadRecords(BinaryReader& in, Scene& scene, const TableArea& table, const Template* prefab, int64_t& restored) {
+Bytes FieldFileBytes(Scene& scene) {
+  BinaryWriter out;
+  out.WriteInt32(SaveData::SAVE_DATA_VER);
+  out.WriteDouble(Pusher::angle);
+  WriteRecords(out, scene.FindWithTag(Globals::TAG_BALL));
+  WriteRecords(out, scene.FindWithTag(Globals::TAG_COIN));
+  return out.Data();
+}
+
+// What a table file's records bring back.
+struct Restoring {
+  Scene& scene;
+  const TableArea& table;
+  int32_t room = SaveData::MAX_RESTORED_OBJECTS;  // objects that may still be restored
+  int32_t skippedForRoom = 0;
+  int32_t outOfBounds = 0;
+};
+
+// Keeps an object that was on the table; credits a coin that was falling into
+// the win; skips anything else (off the table, out of the cabinet, faster
+// than the table can throw, or beyond a table's worth).
+void Restore(Restoring& r, const ObjectRecord& record, const Template* prefab, bool isCoin, int64_t& restored) {
+  const Vector3 p = record.Position();
+  if (!record.IsFinite() || !r.table.AllowsSpeed(record.Velocity())) {
+    ++r.outOfBounds;
+    return;
+  }
+  if (isCoin && r.table.IsFallingToTheWin(p)) {
+    StaticValue::coins += 1;
+    ++TableStats::coinsCreditedAtRestore;
+    return;
+  }
+  if (!r.table.Holds(p)) return;  // had left the table when it was saved
+  if (!r.table.Encloses(p)) {
+    ++r.outOfBounds;
+    return;
+  }
+  if (r.room <= 0) {
+    ++r.skippedForRoom;
+    return;
+  }
+  if (!prefab) return;
+  --r.room;
+  Object& object = r.scene.Spawn(*prefab, p, Quaternion::Euler(record.Euler()));
+  if (Body* body = object.GetComponent<Body>()) body->SetVelocity(record.Velocity());
+  ++restored;
+}
+
+// Reads a count and that many records. Stops at the first failed read (a
+// count larger than the data holds).
+bool ReadRecords(BinaryReader& in, Restoring& r, const Template* prefab, bool isCoin, int64_t& restored) {
   int32_t count = 0;
   if (!in.ReadInt32(count)) return false;
   for (int32_t i = 0; i < count; ++i) {
     ObjectRecord record;
     for (double& value : record.values)
       if (!in.ReadDouble(value)) return false;
-    if (!prefab || !record.IsFinite() || !table.Holds(record.Position())) continue;
-    Object& object = scene.Spawn(*prefab, record.Position(), Quaternion::Euler(record.Euler()));
-    if (Body* body = object.GetComponent<Body>()) body->SetVelocity(record.Velocity());
-    ++restored;
+    Restore(r, record, prefab, isCoin, restored);
   }
   return true;
 }
 
+// The plate's phase as the plate uses it: in [0, 2).
+std::optional<float> PlatePhase(double angle) {
+  const float phase = static_cast<float>(angle);
+  if (std::isfinite(phase) && phase >= 0.0f && phase < 2.0f) return phase;
+  return std::nullopt;
+}
+
+void KeepDamagedMainFile(const std::string& path, const std::optional<Bytes>& bytes) {
+  const std::string aside = path + SaveData::DAMAGED_SUFFIX;
+  auto failure = bytes ? Storage::WriteAtomically(aside, *bytes) : Storage::Rename(path, aside);
+  if (failure)
+    DebugLog::Write("SaveData: the damaged main file could not be kept aside: " + *failure);
+  else
+    DebugLog::Write("SaveData: the damaged main file is kept as " + aside);
+}
+
 }  // namespace
+
+std::string SaveData::MainFilePath() { return Storage::DataDirectory() + SAVE_FILE_MAIN_DATA; }
+
+std::string SaveData::FieldFilePath() { return Storage::DataDirectory() + SAVE_FILE_FIELD_BALL; }
+
+std::string SaveData::JournalPath() { return Storage::DataDirectory() + SAVE_JOURNAL; }
+
+void SaveData::SaveFile() {
+  DebugLog::Write("SaveFile.");
+  if (!canSave) {
+    DebugLog::Write("Locked SaveFile.");
+    return;
+  }
+  if (auto error = Storage::WriteAtomically(MainFilePath(), MainFileBytes())) DebugLog::Write("SaveError" + *error);
+}
 
 void SaveData::SaveField(Scene& scene) {
   DebugLog::Write("SaveField.");
-  BinaryWriter out;
-  out.WriteInt32(SAVE_DATA_VER);
-  out.WriteDouble(Pusher::angle);
-  WriteRecords(out, scene.FindWithTag(Globals::TAG_BALL));
-  WriteRecords(out, scene.FindWithTag(Globals::TAG_COIN));
   // A table that cannot be saved is logged; play goes on with the old file intact.
-  if (auto error = Storage::WriteAtomically(FieldFilePath(), out.Data())) DebugLog::Write("SaveError" + *error);
+  if (auto error = Storage::WriteAtomically(FieldFilePath(), FieldFileBytes(scene))) DebugLog::Write("SaveError" + *error);
+}
+
+void SaveData::SaveAll(Scene& scene) {
+  DebugLog::Write("SaveFile.");
+  if (!canSave) {
+    DebugLog::Write("Locked SaveFile.");
+    SaveField(scene);
+    return;
+  }
+  DebugLog::Write("SaveField.");
+  const std::vector<Storage::FileWrite> files = {{MainFilePath(), MainFileBytes()},
+                                                 {FieldFilePath(), FieldFileBytes(scene)}};
+  if (auto error = Storage::WriteUnit(JournalPath(), files)) DebugLog::Write("SaveError" + *error);
+}
+
+void SaveData::RecoverInterruptedSave() {
+  if (auto error = Storage::RecoverUnitWrite(JournalPath(), {MainFilePath(), FieldFilePath()}))
+    DebugLog::Write("SaveData: an interrupted save could not be finished: " + *error);
+}
+
+void SaveData::LoadFile() {
+  DebugLog::Write("LoadFile.");
+  if (!canLoadFile) return;
+  canLoadFile = false;
+  RecoverInterruptedSave();
+
+  const std::string path = MainFilePath();
+  canSave = true;
+  if (!Storage::Exists(path)) {
+    StaticValue::coins = StaticValue::FIRST_START_COINS;
+    StaticValue::winCoins = StaticValue::FIRST_START_WIN_COINS;
+    return;
+  }
+  std::string error;
+  auto bytes = Storage::ReadAll(path, error);
+  if (bytes) {
+    BinaryReader in(*bytes);
+    if (ReadMainFields(in)) return;
+    error = in.Error();
+  }
+  // What was read before the damage stays in effect; the file is kept aside
+  // for whoever wants to look at it, and the game saves on as usual.
+  DebugLog::Write("LoadError" + error);
+  KeepDamagedMainFile(path, bytes);
+  if (StaticValue::coins == -1) {
+    StaticValue::coins = StaticValue::FIRST_START_COINS;
+    StaticValue::winCoins = StaticValue::FIRST_START_WIN_COINS;
+  }
 }
 
 void SaveData::LoadField(Scene& scene, const TableArea& table) {
+  RecoverInterruptedSave();
   const std::string path = FieldFilePath();
   if (!Storage::Exists(path)) return;
   std::string error;
@@ -172,10 +263,22 @@ void SaveData::LoadField(Scene& scene, const TableArea& table) {
   int32_t version = 0;
   double angle = 0.0;
   bool ok = in.ReadInt32(version) && in.ReadDouble(angle);
-  if (ok && std::isfinite(angle)) Pusher::angle = static_cast<float>(angle);
-  ok = ok && ReadRecords(in, scene, table, Globals::ball, TableStats::ballsRestored) &&
-       ReadRecords(in, scene, table, Globals::coin, TableStats::coinsRestored);
+  if (ok) {
+    if (auto phase = PlatePhase(angle))
+      Pusher::angle = *phase;
+    else
+      DebugLog::Write("SaveData: the plate's phase is out of range and was ignored");
+  }
+  Restoring restoring{scene, table};
+  ok = ok && ReadRecords(in, restoring, Globals::ball, false, TableStats::ballsRestored) &&
+       ReadRecords(in, restoring, Globals::coin, true, TableStats::coinsRestored);
   if (!ok) DebugLog::Write("SaveData Error!:" + in.Error());
+  if (restoring.outOfBounds > 0)
+    DebugLog::Write("SaveData: " + std::to_string(restoring.outOfBounds) +
+                    " saved objects could not have been on the table and were skipped");
+  if (restoring.skippedForRoom > 0)
+    DebugLog::Write("SaveData: more than a table's worth of objects; " + std::to_string(restoring.skippedForRoom) +
+                    " were skipped");
 }
 
 }  // namespace zorvex::game

@@ -42,8 +42,7 @@ void InsertCoin::Start() {
 }
 
 void InsertCoin::OnApplicationPause(bool) {
-  SaveData::SaveField(GetScene());
-  SaveData::SaveFile();
+  SaveData::SaveAll(GetScene());
 }
 
 void InsertCoin::MouseDown() {

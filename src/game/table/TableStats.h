@@ -18,13 +18,15 @@ struct TableStats {
   static inline int64_t coinsLostSide = 0;         // off the sides (or anywhere else)
   static inline int64_t ballsCredited = 0;
   static inline int64_t ballsRemoved = 0;
+  // Saved as they fell over the front edge, credited when the table came back.
+  static inline int64_t coinsCreditedAtRestore = 0;
 
   static int64_t CoinsEntered() {
     return coinsLaidOut + coinsRestored + coinsDropped + payoutCoinsFed + jackpotCoinsShowered;
   }
   static void Reset() {
     coinsLaidOut = coinsRestored = coinsDropped = payoutCoinsFed = jackpotCoinsShowered = 0;
-    ballsRestored = coinsCredited = coinsLostSide = ballsCredited = ballsRemoved = 0;
+    ballsRestored = coinsCredited = coinsLostSide = ballsCredited = ballsRemoved = coinsCreditedAtRestore = 0;
   }
 };
 

@@ -1,0 +1,302 @@
+// Saves that hold whatever is in the files: numbers out of range are read as
+// sound values, table records that the table could not have made are
+// skipped, and the two files are replaced as one unit.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include "engine/platform/DebugLog.h"
+#include "engine/platform/Storage.h"
+#include "game/state/SaveData.h"
+#include "game/state/StaticValue.h"
+#include "game/table/Pusher.h"
+#include "game/table/TableStats.h"
+#include "scenes/TableLayout.h"
+#include "scenes/TableSettings.h"
+#include "support/MainFile.h"
+#include "support/TableFile.h"
+#include "support/TableFixture.h"
+
+namespace zorvex::game {
+namespace {
+
+using testing::MainFile;
+using testing::RecordAt;
+using testing::TableFileBytes;
+using testing::TableRecord;
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+// ---------------------------------------------------------------- main file
+
+struct RealField {
+  const char* name;
+  const char* logged;  // as the log line names it
+  std::function<void(MainFile&, double)> write;
+  std::function<float()> read;
+  float firstStart;
+};
+
+const RealField REAL_FIELDS[] = {
+    {"bgm_volume", "bgmVolume", [](MainFile& f, double v) { f.bgmVolume = v; }, [] { return StaticValue::bgmVolume.Get(); }, 1.0f},
+    {"se_volume", "seVolume", [](MainFile& f, double v) { f.seVolume = v; }, [] { return StaticValue::seVolume; }, 1.0f},
+    {"side", "side", [](MainFile& f, double v) { f.side = v; }, [] { return StaticValue::side; }, 0.0f},
+};
+
+struct BadReal {
+  const char* name;
+  double saved;
+  bool readAsFirstStart;  // else the nearest end of 0..1
+  float nearest;
+};
+
+const BadReal BAD_REALS[] = {
+    {"nan", NaN, true, 0.0f},  {"plus_infinity", INF, false, 1.0f}, {"minus_infinity", -INF, false, 0.0f},
+    {"minus_one", -1.0, false, 0.0f}, {"two", 2.0, false, 1.0f},
+};
+
+struct BadRealCase {
+  const RealField* field;
+  const BadReal* value;
+};
+
+void PrintTo(const BadRealCase& c, std::ostream* out) { *out << c.field->name << "_" << c.value->name; }
+
+std::vector<BadRealCase> AllBadReals() {
+  std::vector<BadRealCase> cases;
+  for (const RealField& field : REAL_FIELDS)
+    for (const BadReal& value : BAD_REALS) cases.push_back({&field, &value});
+  return cases;
+}
+
+class BadMainFileReals : public testing::GameFixture, public ::testing::WithParamInterface<BadRealCase> {};
+
+TEST_P(BadMainFileReals, AreReadAsTheNearestSoundValueLoggedAndNeverWrittenBack) {
+  const RealField& field = *GetParam().field;
+  const BadReal& value = *GetParam().value;
+  MainFile saved;
+  saved.coins = 500;
+  saved.bgmVolume = 0.5;
+  saved.seVolume = 0.5;
+  saved.side = 0.5;
+  field.write(saved, value.saved);
+  saved.Write(SaveData::MainFilePath());
+
+  LogCapture log;
+  SaveData::LoadFile();
+  const float expected = value.readAsFirstStart ? field.firstStart : value.nearest;
+  EXPECT_EQ(field.read(), expected);
+  EXPECT_TRUE(log.Contains("SaveData: " + std::string(field.logged) + " out of range, read as " +
+                           std::to_string(expected)))
+      << "the damage is seen in the log";
+  EXPECT_EQ(StaticValue::coins, 500) << "the rest of the file is read as usual";
+  EXPECT_TRUE(SaveData::canSave);
+
+  SaveData::SaveFile();
+  const MainFile written = MainFile::Read(SaveData::MainFilePath());
+  for (double v : {written.bgmVolume, written.seVolume, written.side}) {
+    EXPECT_TRUE(std::isfinite(v));
+    EXPECT_GE(v, 0.0);
+    EXPECT_LE(v, 1.0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, BadMainFileReals, ::testing::ValuesIn(AllBadReals()));
+
+// ---------------------------------------------------------------- table file
+
+class TableRecords : public testing::TableFixture {
+ protected:
+  TableRecords() {
+    Globals::coin = coin;
+    Globals::ball = ball;
+  }
+  void Store(const Bytes& bytes) { ASSERT_EQ(Storage::WriteAtomically(SaveData::FieldFilePath(), bytes), std::nullopt); }
+  void Load() { SaveData::LoadField(*world.scene, scenes::table::Area()); }
+};
+
+struct RecordCase {
+  const char* name;
+  TableRecord record;
+  bool restored;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
+
+TableRecord With(TableRecord r, int index, double value) {
+  r.values[index] = value;
+  return r;
+}
+
+const RecordCase RECORD_CASES[] = {
+    {"on_the_playfield", RecordAt(1, 0.1, 12), true},
+    {"on_the_plate_top", RecordAt(0, 1.2, 17), true},
+    {"in_the_air_of_the_shower", RecordAt(-4, 19, 10), true},
+    {"speed_that_narrows_to_infinity", With(RecordAt(1, 0.1, 12), 7, 1e39), false},
+    {"angle_that_narrows_to_infinity", With(RecordAt(1, 0.1, 12), 4, -1e39), false},
+    {"faster_than_the_table_throws", With(RecordAt(1, 0.1, 12), 6, 120.0), false},
+    {"fifty_units_up", RecordAt(1, 50, 12), false},
+    {"behind_the_back_wall", RecordAt(1, 0.1, 40), false},
+    {"inside_the_plate", RecordAt(0, 0.5, 20), false},
+    {"off_the_side", RecordAt(7, 0.1, 12), false},
+    {"below_the_playfield", RecordAt(1, -0.5, 12), false},
+};
+
+class TableRecordBounds : public TableRecords, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(TableRecordBounds, OnlyWhatTheTableCouldHaveMadeComesBack) {
+  const RecordCase& c = GetParam();
+  Store(TableFileBytes(0.0, {c.record}, {c.record}));
+  Load();
+  EXPECT_EQ(CountTagged("Ball"), c.restored ? 1u : 0u);
+  EXPECT_EQ(CountTagged("Coin"), c.restored ? 1u : 0u);
+  for (Object* object : world.scene->FindWithTag("Coin")) {
+    EXPECT_TRUE(scenes::table::Area().Encloses(object->GetTransform().Position()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, TableRecordBounds, ::testing::ValuesIn(RECORD_CASES));
+
+TEST_F(TableRecords, APlatePhaseOutOfRangeIsIgnoredWithALogLine) {
+  for (double angle : {1e30, -0.5, 2.0, NaN, INF}) {
+    SCOPED_TRACE(angle);
+    Pusher::angle = 0.3f;
+    Store(TableFileBytes(angle, {}, {}));
+    LogCapture log;
+    Load();
+    EXPECT_FLOAT_EQ(Pusher::angle, 0.3f);
+    EXPECT_TRUE(log.Contains("SaveData: the plate's phase is out of range and was ignored"));
+  }
+  Store(TableFileBytes(1.75, {}, {}));
+  Load();
+  EXPECT_FLOAT_EQ(Pusher::angle, 1.75f) << "a phase in range is taken";
+}
+
+TEST_F(TableRecords, AtMostATablesWorthOfObjectsIsRestoredAndTheRestSkippedWithOneLogLine) {
+  std::vector<TableRecord> coins(SaveData::MAX_RESTORED_OBJECTS + 500, RecordAt(1, 0.1, 12));
+  Store(TableFileBytes(0.0, {RecordAt(0, 0.5, 10)}, coins));
+  LogCapture log;
+  Load();
+  EXPECT_EQ(CountTagged("Ball"), 1u);
+  EXPECT_EQ(CountTagged("Coin") + CountTagged("Ball"), static_cast<size_t>(SaveData::MAX_RESTORED_OBJECTS));
+  int skippedLines = 0;
+  for (const std::string& line : log.Lines()) skippedLines += line.find("more than a table's worth") != std::string::npos;
+  EXPECT_EQ(skippedLines, 1);
+  EXPECT_TRUE(log.Contains("SaveData: more than a table's worth of objects; 501 were skipped"));
+}
+
+TEST_F(TableRecords, ACoinSavedAsItFellOverTheFrontEdgeIsCredited) {
+  const float edge = scenes::table::FRONT_EDGE_Z;
+  StaticValue::coins = 200;
+  Store(TableFileBytes(0.0, {RecordAt(0, -1, edge - 0.5)},
+                       {RecordAt(2, -1.0, edge - 0.3), RecordAt(-3, 0.05, edge), RecordAt(1, 0.1, 12),
+                        RecordAt(8, -1.0, 12) /* off the side: lost, as it would have been */}));
+  Load();
+  EXPECT_EQ(StaticValue::coins, 202);
+  EXPECT_EQ(TableStats::coinsCreditedAtRestore, 2);
+  EXPECT_EQ(CountTagged("Coin"), 1u);
+  EXPECT_EQ(TableStats::coinsRestored, 1);
+  EXPECT_EQ(CountTagged("Ball"), 0u) << "a ball over the edge is not brought back";
+}
+
+// ---------------------------------------------------------------- one unit
+
+class SaveUnit : public testing::TableFixture {
+ protected:
+  SaveUnit() {
+    SaveData::LoadFile();  // a first start: saving is unlocked
+    world.scene->Spawn(*coin, {1, 0.07f, 12});
+  }
+  static Bytes Read(const std::string& path) {
+    std::string error;
+    auto bytes = Storage::ReadAll(path, error);
+    return bytes ? *bytes : Bytes{};
+  }
+};
+
+TEST_F(SaveUnit, SavingAllWritesBothFilesAndLeavesNothingPending) {
+  StaticValue::coins = 321;
+  LogCapture log;
+  SaveData::SaveAll(*world.scene);
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"SaveFile.", "SaveField."}));
+  EXPECT_EQ(MainFile::Read(SaveData::MainFilePath()).coins, 321);
+  EXPECT_EQ(Read(SaveData::FieldFilePath()).size(), 4u + 8u + 4u + 4u + 72u);
+  EXPECT_FALSE(Storage::Exists(SaveData::JournalPath()));
+  EXPECT_FALSE(Storage::Exists(Storage::PendingPath(SaveData::MainFilePath())));
+  EXPECT_FALSE(Storage::Exists(Storage::PendingPath(SaveData::FieldFilePath())));
+}
+
+// A save cut off at each of its moments, then a new start: both old or both new.
+TEST_F(SaveUnit, ASaveCutOffAtAnyMomentLeavesBothOldOrBothNew) {
+  StaticValue::coins = 111;
+  SaveData::SaveAll(*world.scene);
+  const Bytes oldMain = Read(SaveData::MainFilePath()), oldField = Read(SaveData::FieldFilePath());
+  StaticValue::coins = 222;
+  world.scene->Spawn(*coin, {2, 0.07f, 13});
+  const std::string main = SaveData::MainFilePath(), field = SaveData::FieldFilePath();
+
+  struct Moment {
+    const char* name;
+    int pendingWritten;  // new files written beside their targets
+    bool committed;      // the journal written
+    int renamed;         // new files moved into place
+    bool expectNew;
+  };
+  const Moment moments[] = {
+      {"one new file written", 1, false, 0, false}, {"both written", 2, false, 0, false},
+      {"journal written", 2, true, 0, true},       {"one renamed", 2, true, 1, true},
+      {"both renamed", 2, true, 2, true},
+  };
+  for (const Moment& m : moments) {
+    SCOPED_TRACE(m.name);
+    ASSERT_EQ(Storage::WriteAtomically(main, oldMain), std::nullopt);
+    ASSERT_EQ(Storage::WriteAtomically(field, oldField), std::nullopt);
+    // The save as far as the moment, done by hand in the save's own order.
+    SaveData::SaveAll(*world.scene);
+    const Bytes newMain = Read(main), newField = Read(field);
+    ASSERT_EQ(Storage::WriteAtomically(main, oldMain), std::nullopt);
+    ASSERT_EQ(Storage::WriteAtomically(field, oldField), std::nullopt);
+    const std::vector<Storage::FileWrite> files = {{main, newMain}, {field, newField}};
+    for (int i = 0; i < m.pendingWritten; ++i)
+      ASSERT_EQ(Storage::WriteAtomically(Storage::PendingPath(files[i].path), files[i].bytes), std::nullopt);
+    if (m.committed) {
+      const std::string journal = main + "\n" + field + "\n";
+      ASSERT_EQ(Storage::WriteAtomically(SaveData::JournalPath(), Bytes(journal.begin(), journal.end())), std::nullopt);
+    }
+    for (int i = 0; i < m.renamed; ++i)
+      ASSERT_EQ(Storage::Rename(Storage::PendingPath(files[i].path), files[i].path), std::nullopt);
+
+    SaveData::RecoverInterruptedSave();
+    EXPECT_EQ(Read(main), m.expectNew ? newMain : oldMain);
+    EXPECT_EQ(Read(field), m.expectNew ? newField : oldField);
+    EXPECT_FALSE(Storage::Exists(SaveData::JournalPath()));
+    EXPECT_FALSE(Storage::Exists(Storage::PendingPath(main)));
+    EXPECT_FALSE(Storage::Exists(Storage::PendingPath(field)));
+  }
+}
+
+TEST_F(SaveUnit, TheNextStartFinishesASaveBeforeReadingIt) {
+  StaticValue::coins = 400;
+  SaveData::SaveAll(*world.scene);
+  const Bytes committed = Read(SaveData::MainFilePath());
+  MainFile stale;
+  stale.coins = 150;
+  stale.Write(SaveData::MainFilePath());
+  ASSERT_EQ(Storage::WriteAtomically(Storage::PendingPath(SaveData::MainFilePath()), committed), std::nullopt);
+  const std::string journal = SaveData::MainFilePath() + "\n" + SaveData::FieldFilePath() + "\n";
+  ASSERT_EQ(Storage::WriteAtomically(SaveData::JournalPath(), Bytes(journal.begin(), journal.end())), std::nullopt);
+
+  SaveData::canLoadFile = true;
+  StaticValue::coins = 0;
+  SaveData::LoadFile();
+  EXPECT_EQ(StaticValue::coins, 400) << "the committed save, not the stale file";
+}
+
+}  // namespace
+}  // namespace zorvex::game
