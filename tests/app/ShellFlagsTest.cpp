@@ -11,9 +11,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Adverts.h"
 #include "engine/platform/Share.h"
-#include "engine/platform/Storage.h"
 #include "engine/services/DesktopShare.h"
 #include "engine/services/LocalAdverts.h"
+#include "support/MainFile.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
 
@@ -56,30 +56,8 @@ TEST(ShellFlags, ARunInstallsItsProvidersAndPutsTheDefaultsBack) {
   }
 }
 
-// The main file's table side, read straight from its bytes.
-double SavedSide(const std::string& directory) {
-  std::string error;
-  auto bytes = Storage::ReadAll(directory + "/MainData.dat", error);
-  if (!bytes) return -1.0;
-  BinaryReader in(*bytes);
-  int32_t skip = 0;
-  double volume = 0.0, side = -1.0;
-  in.ReadInt32(skip);
-  in.ReadInt32(skip);
-  in.ReadInt32(skip);
-  in.ReadDouble(volume);
-  in.ReadDouble(volume);
-  in.ReadDouble(side);
-  return in.Failed() ? -1.0 : side;
-}
-
-void WriteSave(const std::string& directory, double side) {
-  BinaryWriter out;
-  for (int32_t v : {1, 300, 0}) out.WriteInt32(v);
-  for (double v : {1.0, 1.0, side}) out.WriteDouble(v);
-  out.WriteInt32(0);
-  ASSERT_EQ(Storage::WriteAtomically(directory + "/MainData.dat", out.Data()), std::nullopt);
-}
+// Where a run keeps its main file, under its --data-dir.
+std::string MainFilePath(const std::string& directory) { return directory + "/MainData.dat"; }
 
 // The run's end saves as a pause does: the table file only from the pusher scene.
 TEST(ShellProgram, SceneOpensTheTitleFirstAndReachesTheTableThroughTheFade) {
@@ -107,10 +85,14 @@ TEST(ShellProgram, SideOverridesTheSavedSideAfterTheTitleReadIt) {
   for (const Case& c : {Case{" --side 0.75", 0.25, 0.75}, Case{"", 0.25, 0.25}}) {
     SCOPED_TRACE(c.flag);
     testing::TempDirectory data;
-    WriteSave(data.Path(), c.saved);
+    testing::MainFile save;
+    save.coins = 300;
+    save.side = c.saved;
+    save.Write(MainFilePath(data.Path()));
     auto result = RunZorvex("--headless --scene MainGame --seconds 3 --data-dir " + data.Path() + c.flag);
     ASSERT_EQ(result.exitCode, 0) << result.output;
-    EXPECT_DOUBLE_EQ(SavedSide(data.Path()), c.expected) << result.output;
+    // A file that cannot be read comes back with side 0, which no case expects.
+    EXPECT_DOUBLE_EQ(testing::MainFile::Read(MainFilePath(data.Path())).side, c.expected) << result.output;
   }
 }
 

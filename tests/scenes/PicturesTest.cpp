@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+
+#include "support/CaseNames.h"
 
 namespace zorvex::scenes {
 namespace {
@@ -39,6 +42,8 @@ struct DigitStyle {
   int height;
 };
 
+void PrintTo(const DigitStyle& style, std::ostream* out) { *out << testing::CaseName(style.name); }
+
 class DigitSets : public ::testing::TestWithParam<DigitStyle> {};
 
 TEST_P(DigitSets, TenDistinctDigitsInCellsOfOneSizeWithTheirInkCentred) {
@@ -62,8 +67,7 @@ TEST_P(DigitSets, TenDistinctDigitsInCellsOfOneSizeWithTheirInkCentred) {
 INSTANTIATE_TEST_SUITE_P(
     Styles, DigitSets,
     ::testing::Values(DigitStyle{"Counter", Pictures::CounterDigit, Pictures::COUNTER_DIGIT_WIDTH, Pictures::COUNTER_DIGIT_HEIGHT},
-                      DigitStyle{"Banner", Pictures::BannerDigit, Pictures::BANNER_DIGIT_WIDTH, Pictures::BANNER_DIGIT_HEIGHT}),
-    [](const auto& info) { return info.param.name; });
+                      DigitStyle{"Banner", Pictures::BannerDigit, Pictures::BANNER_DIGIT_WIDTH, Pictures::BANNER_DIGIT_HEIGHT}));
 
 TEST(Pictures, TheDigitTablesPointAtTheDigits) {
   for (int d = 0; d < 10; ++d) {

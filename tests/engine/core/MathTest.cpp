@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "support/CaseNames.h"
+#include "support/Near.h"
+
 namespace zorvex {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 TEST(Rotation, PositiveXTiltsForwardDownward) {
   Vector3 forward = Quaternion::Euler(30, 0, 0) * Vector3::Forward();
@@ -39,6 +40,12 @@ struct EulerCase {
   Vector3 written;
   Vector3 readBack;
 };
+
+// Named by the angles written: no two cases write the same ones.
+void PrintTo(const EulerCase& c, std::ostream* out) {
+  *out << "x_" << testing::NumberName(c.written.x) << "_y_" << testing::NumberName(c.written.y) << "_z_"
+       << testing::NumberName(c.written.z);
+}
 
 class EulerRoundTrip : public ::testing::TestWithParam<EulerCase> {};
 

@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Near.h"
 #include "support/TestRuntime.h"
 
 namespace zorvex {
 namespace {
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance);
-  EXPECT_NEAR(actual.y, expected.y, tolerance);
-  EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testing::ExpectNear;
 
 class TransformTest : public ::testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PhysicsScene.h"
+#include "support/CaseNames.h"
 
 namespace zorvex {
 namespace {
@@ -65,7 +66,7 @@ struct FreezeCase {
   bool onSlope;
 };
 
-void PrintTo(const FreezeCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const FreezeCase& c, std::ostream* out) { *out << testing::CaseName(c.name); }
 
 class FreezeSwitch : public ::testing::TestWithParam<FreezeCase> {};
 
@@ -98,8 +99,7 @@ TEST_P(FreezeSwitch, HoldsTheCoinWhereItIsAndReleasesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, FreezeSwitch,
-                         ::testing::Values(FreezeCase{"Resting", false}, FreezeCase{"Sliding", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(FreezeCase{"Resting", false}, FreezeCase{"Sliding", true}));
 
 // A coin thrown at 25 units per second moves half a unit per step, several
 // times its thickness. It must stop at a thin wall, a thin floor or a lying
@@ -114,7 +114,7 @@ struct Throw {
   bool throughExpected;
 };
 
-void PrintTo(const Throw& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Throw& c, std::ostream* out) { *out << testing::CaseName(c.name); }
 
 class FastCoin : public ::testing::TestWithParam<Throw> {};
 
@@ -158,8 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Throw{"FlatOntoLyingCoin", {0, 2, 0}, {0, 0, 0}, {0, -25, 0}, true, false},
                       Throw{"EdgeOntoLyingCoin", {0, 2, 0}, {0, 0, 90}, {0, -25, 0}, true, false},
                       Throw{"FlatOntoFloorWithoutContinuous", {0, 2, 0}, {0, 0, 0}, {0, -25, 0}, false, true},
-                      Throw{"FaceFirstAtWallWithoutContinuous", {0, 0, 0}, {0, 0, 90}, {25, 0, 0}, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      Throw{"FaceFirstAtWallWithoutContinuous", {0, 0, 0}, {0, 0, 90}, {25, 0, 0}, false, true}));
 
 // Taking the lower coin of two away, by any of the ways game code has, drops
 // the upper one onto the floor.
@@ -168,7 +167,7 @@ struct Removal {
   void (*apply)(Scene& scene, Object& lower);
 };
 
-void PrintTo(const Removal& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Removal& c, std::ostream* out) { *out << testing::CaseName(c.name); }
 
 class SupportGoes : public ::testing::TestWithParam<Removal> {};
 
@@ -194,8 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 lower.GetComponent<Body>()->SetEnabled(false);
                               }},
                       Removal{"MovedAway",
-                              [](Scene&, Object& lower) { lower.GetTransform().SetPosition({5, HALF, 0}); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                              [](Scene&, Object& lower) { lower.GetTransform().SetPosition({5, HALF, 0}); }}));
 
 TEST(Body, ChildCollidersMakeOneBody) {
   PhysicsScene s;

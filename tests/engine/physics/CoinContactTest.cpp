@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ostream>
-#include <string>
 
 #include "engine/physics/ContactProbe.h"
+#include "support/CaseNames.h"
 
 namespace zorvex {
 namespace {
@@ -39,7 +39,7 @@ struct Pose {
   bool fastPathAnswers;
 };
 
-void PrintTo(const Pose& pose, std::ostream* out) { *out << pose.name; }
+void PrintTo(const Pose& pose, std::ostream* out) { *out << testing::CaseName(pose.name); }
 
 class CoinContactPath : public ::testing::TestWithParam<Pose> {};
 
@@ -74,8 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pose{"JustApart", Coin({0, 0, 0}), Coin({0.1f, T + 0.01f, 0}), true},
         Pose{"WellApart", Coin({0, 0, 0}), Coin({0, T + 0.1f, 0}), true},
         Pose{"Leaning", Coin({0, 0, 0}), Coin({0.3f, TiltedHeight(30, H - 0.01f), 0}, {0, 0, 30}), false},
-        Pose{"StandingOnEdge", Coin({0, 0, 0}), Coin({0.1f, H + R - 0.01f, 0}, {90, 0, 0}), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Pose{"StandingOnEdge", Coin({0, 0, 0}), Coin({0.1f, H + R - 0.01f, 0}, {90, 0, 0}), false}));
 
 const Vector3 FLOOR{4, 1, 4};
 
@@ -92,8 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
              true},
         Pose{"AboveFloor", Coin({0, H + 0.01f, 0}), Box(FLOOR, {0, -0.5f, 0}), true},
         Pose{"OverTheEdge", Coin({1.8f, H - 0.005f, 0}), Box(FLOOR, {0, -0.5f, 0}), false},
-        Pose{"LeaningOnFloor", Coin({0, TiltedHeight(40, -0.005f), 0}, {40, 0, 0}), Box(FLOOR, {0, -0.5f, 0}), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+        Pose{"LeaningOnFloor", Coin({0, TiltedHeight(40, -0.005f), 0}, {40, 0, 0}), Box(FLOOR, {0, -0.5f, 0}), false}));
 
 // Many coins resting on one another at random: offsets across most of the
 // face, tilts up to eight degrees, a little overlap. This is the bulk of a

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <string>
+#include <ostream>
 #include <vector>
 
 #include "PhysicsScene.h"
+#include "support/CaseNames.h"
 
 namespace zorvex {
 namespace {
@@ -61,7 +62,7 @@ struct Config {
   PhysicsSettings settings;
 };
 
-void PrintTo(const Config& config, std::ostream* out) { *out << config.name; }
+void PrintTo(const Config& config, std::ostream* out) { *out << testing::CaseName(config.name); }
 
 class Determinism : public ::testing::TestWithParam<Config> {};
 
@@ -73,8 +74,7 @@ TEST_P(Determinism, SamePileSameHash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, Determinism,
-                         ::testing::Values(Config{"Game", PhysicsSettings{}}, Config{"Plain", PhysicsSettings::Plain()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(Config{"Game", PhysicsSettings{}}, Config{"Plain", PhysicsSettings::Plain()}));
 
 }  // namespace
 }  // namespace zorvex

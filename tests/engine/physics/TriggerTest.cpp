@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PhysicsScene.h"
+#include "support/CaseNames.h"
 
 namespace zorvex {
 namespace {
@@ -47,7 +48,7 @@ struct Visit {
   int entries;
 };
 
-void PrintTo(const Visit& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Visit& c, std::ostream* out) { *out << testing::CaseName(c.name); }
 
 class TriggerVisits : public ::testing::TestWithParam<Visit> {};
 
@@ -70,8 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, TriggerVisits,
                                            Visit{"StopsJustShortOfTheEdge", {-3, -0.8f, -3}, 0},
                                            Visit{"EntersAndStays", {-3, 0, 0.1f, -0.1f, 0}, 1},
                                            Visit{"EntersLeavesEnters", {-3, 0, 3, 0}, 2},
-                                           Visit{"ThreeVisits", {-3, 0, -3, 0, -3, 0}, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           Visit{"ThreeVisits", {-3, 0, -3, 0, -3, 0}, 3}));
 
 TEST(Trigger, ReportsFallingCoinsOnceEachInCreationOrder) {
   PhysicsScene s;

@@ -4,16 +4,24 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
+
+#include "support/CaseNames.h"
+#include "support/Near.h"
 
 namespace zorvex {
 namespace {
+
+using testing::ExpectNear;
 
 struct Shape {
   std::string name;
   std::function<std::shared_ptr<const Mesh>()> make;
   Vector3 extents;  // expected half size of its bounds
 };
+
+void PrintTo(const Shape& shape, std::ostream* out) { *out << testing::CaseName(shape.name); }
 
 class Shapes : public ::testing::TestWithParam<Shape> {};
 
@@ -39,10 +47,7 @@ TEST_P(Shapes, EveryTriangleFacesOutward) {
 
 TEST_P(Shapes, BoundsMatchTheSize) {
   auto mesh = GetParam().make();
-  Vector3 e = mesh->BoundsExtents(), want = GetParam().extents;
-  EXPECT_NEAR(e.x, want.x, 1e-4f);
-  EXPECT_NEAR(e.y, want.y, 1e-4f);
-  EXPECT_NEAR(e.z, want.z, 1e-4f);
+  ExpectNear(mesh->BoundsExtents(), GetParam().extents, 1e-4f);
   EXPECT_NEAR(mesh->BoundsCentre().Length(), 0.0f, 1e-4f);
 }
 
@@ -56,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                             [] {
                               return MeshBuilder().AddBox({1, 1, 1}, Matrix4::TRS({}, {}, {-2, 1, 1})).Build("m");
                             },
-                            {1, 0.5f, 0.5f}}),
-    [](const auto& info) { return info.param.name; });
+                            {1, 0.5f, 0.5f}}));
 
 TEST(Mesh, ACoinRimIsTiltedBetweenTheFaceAndTheSide) {
   // The chamfer is what makes a coin's edge catch the light: some normals

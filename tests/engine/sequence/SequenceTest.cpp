@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/SceneRegistry.h"
 #include "engine/sequence/Waits.h"
+#include "support/CaseNames.h"
 #include "support/TestRuntime.h"
 
 namespace zorvex {
@@ -169,6 +172,8 @@ struct PassCase {
   int passes;
 };
 
+void PrintTo(const PassCase& c, std::ostream* out) { *out << "step_" << testing::NumberName(c.step); }
+
 class ProgressLoopPasses : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(ProgressLoopPasses, TakeOnePhysicsStepPerPass) {
@@ -192,6 +197,10 @@ struct SecondsCase {
   float seconds;
   int frames;
 };
+
+void PrintTo(const SecondsCase& c, std::ostream* out) {
+  *out << testing::NumberName(c.seconds) << "s_at_" << testing::NumberName(c.framesPerSecond) << "fps";
+}
 
 class SecondsAcrossFrames : public ::testing::TestWithParam<SecondsCase> {};
 

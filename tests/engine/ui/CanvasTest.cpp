@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "support/TestRuntime.h"
@@ -15,6 +17,8 @@ struct WindowCase {
   float scale;         // pixels per canvas unit
   Vector2 visible;     // canvas units on screen
 };
+
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.width << "x" << c.height; }
 
 class CanvasOnWindows : public ::testing::TestWithParam<WindowCase> {};
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
+#include "support/CaseNames.h"
 #include "support/TestRuntime.h"
 
 namespace zorvex::game {
@@ -68,6 +71,23 @@ struct LayoutCase {
   float gap;
   std::vector<float> xs;  // most significant first
 };
+
+const char* CenteringName(DigitSystem::CENTERING centering) {
+  switch (centering) {
+    case DigitSystem::CENTERING::LEFT:
+      return "left";
+    case DigitSystem::CENTERING::RIGHT:
+      return "right";
+    case DigitSystem::CENTERING::CENTER:
+      return "center";
+  }
+  return "unknown_centering";
+}
+
+// No two rows share both the centring and the number.
+void PrintTo(const LayoutCase& c, std::ostream* out) {
+  *out << CenteringName(c.centering) << "_" << testing::NumberName(c.value);
+}
 
 class Layouts : public DigitSystemTest, public ::testing::WithParamInterface<LayoutCase> {};
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/platform/Screen.h"
+#include "support/CaseNames.h"
 
 namespace zorvex::game {
 namespace {
@@ -15,6 +17,8 @@ struct ClampCase {
   const char* name;
   Curve curve;
 };
+
+void PrintTo(const ClampCase& c, std::ostream* out) { *out << testing::CaseName(c.name); }
 
 class ClampedCurves : public ::testing::TestWithParam<ClampCase> {};
 
@@ -31,8 +35,7 @@ TEST_P(ClampedCurves, HoldTheEndsOutsideTheRangeAndMeetThemAtZeroAndOne) {
 INSTANTIATE_TEST_SUITE_P(Curves, ClampedCurves,
                          ::testing::Values(ClampCase{"movePos", &Facilities::movePos},
                                            ClampCase{"moveSin", &Facilities::moveSin},
-                                           ClampCase{"moveCos", &Facilities::moveCos}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                                           ClampCase{"moveCos", &Facilities::moveCos}));
 
 TEST(Curves, ShapesBetweenTheEnds) {
   EXPECT_FLOAT_EQ(Facilities::movePos(0.25f, 0.0f, 8.0f), 2.0f);
@@ -57,6 +60,11 @@ struct BezierCase {
   float endPos;
   float expected;
 };
+
+// No two rows share both the degree and the progress.
+void PrintTo(const BezierCase& c, std::ostream* out) {
+  *out << "degree_" << testing::NumberName(c.degree) << "_at_" << testing::NumberName(c.vol);
+}
 
 class Bezier : public ::testing::TestWithParam<BezierCase> {};
 

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Storage.h"
+#include "support/CaseNames.h"
 #include "support/GameFixture.h"
 #include "support/MainFile.h"
 
@@ -62,6 +64,8 @@ struct ReturningCoins {
   int32_t loaded;
 };
 
+void PrintTo(const ReturningCoins& c, std::ostream* out) { *out << "saved_" << testing::NumberName(c.saved); }
+
 class ReturningBalance : public MainFileTest, public ::testing::WithParamInterface<ReturningCoins> {};
 
 TEST_P(ReturningBalance, BelowAHundredComesBackAsAThousand) {
@@ -82,6 +86,23 @@ struct ModeCase {
   Slot::SLOT_MODE before;
   Slot::SLOT_MODE after;
 };
+
+const char* ModeName(Slot::SLOT_MODE mode) {
+  switch (mode) {
+    case Slot::SLOT_MODE::NORMAL:
+      return "normal";
+    case Slot::SLOT_MODE::FEVER:
+      return "fever";
+    case Slot::SLOT_MODE::SUPER_FEVER:
+      return "super_fever";
+  }
+  return "unknown_mode";
+}
+
+// The saved number alone repeats (2 over each mode), so the mode it loads over is in the name.
+void PrintTo(const ModeCase& c, std::ostream* out) {
+  *out << "saved_" << testing::NumberName(c.saved) << "_over_" << ModeName(c.before);
+}
 
 class SavedSlotMode : public MainFileTest, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -118,7 +139,7 @@ TEST_F(MainFileTest, AVersionZeroFileLoadsWithoutTheSlotMode) {
   EXPECT_FALSE(log.Contains("LoadError"));
 }
 
-TEST_F(MainFileTest, AFileCutShortKeepsWhatWasReadLogsAndLocksSaving) {
+TEST_F(MainFileTest, AFileCutShortKeepsWhatWasReadIsKeptAsideAndSavingGoesOn) {
   Bytes bytes = Sample().ToBytes();
   bytes.resize(24);  // ends inside the effect volume
   Store(bytes);
@@ -128,15 +149,23 @@ TEST_F(MainFileTest, AFileCutShortKeepsWhatWasReadLogsAndLocksSaving) {
   EXPECT_EQ(StaticValue::winCoins, 20);
   EXPECT_EQ(StaticValue::bgmVolume, 0.5f);
   EXPECT_EQ(StaticValue::seVolume, 1.0f) << "not read";
-  EXPECT_FALSE(SaveData::canSave);
-  ASSERT_EQ(log.Lines().size(), 2u);
+  ASSERT_GE(log.Lines().size(), 2u);
   EXPECT_EQ(log.Lines()[1].rfind("LoadError", 0), 0u) << log.Lines()[1];
   EXPECT_GT(log.Lines()[1].size(), std::string("LoadError").size()) << "followed by the error's text";
 
-  // The damaged file is never overwritten in this process.
+  // The damaged bytes are kept beside, for whoever wants to look at them...
+  std::string error;
+  auto aside = Storage::ReadAll(SaveData::MainFilePath() + SaveData::DAMAGED_SUFFIX, error);
+  ASSERT_TRUE(aside) << error;
+  EXPECT_EQ(*aside, bytes);
+  // ...and the balance is saved again, whole.
+  EXPECT_TRUE(SaveData::canSave);
+  StaticValue::coins = 640;
   SaveData::SaveFile();
-  EXPECT_TRUE(log.Contains("Locked SaveFile."));
-  EXPECT_EQ(Stored(), bytes);
+  EXPECT_FALSE(log.Contains("Locked SaveFile."));
+  const MainFile saved = MainFile::Read(SaveData::MainFilePath());
+  EXPECT_EQ(saved.coins, 640);
+  EXPECT_EQ(saved.bgmVolume, 0.5);
 }
 
 TEST_F(MainFileTest, IsReadOnlyOncePerProcess) {

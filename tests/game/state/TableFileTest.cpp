@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "engine/platform/DebugLog.h"
+#include "support/CaseNames.h"
 #include "support/TableFixture.h"
 #include "scenes/TableSettings.h"
 
@@ -96,6 +98,10 @@ struct PlaceCase {
   double x, y, z;
   bool recreated;
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+  *out << "x_" << testing::NumberName(c.x) << "_y_" << testing::NumberName(c.y) << "_z_" << testing::NumberName(c.z);
+}
 
 class TableFilter : public TableFileTest, public ::testing::WithParamInterface<PlaceCase> {};
 

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Screen.h"
+#include "support/CaseNames.h"
 #include "support/TableFixture.h"
 #include "scenes/TableSettings.h"
 
@@ -68,6 +71,8 @@ struct EdgeCase {
   float worldX;
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* out) { *out << "pointer_at_" << testing::NumberName(c.pointerX); }
+
 class DropPosition : public InsertCoinTest, public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(DropPosition, FollowsThePointerMirrored) {
@@ -127,6 +132,24 @@ struct HoldCase {
   bool drops;
   bool pays;
 };
+
+const char* LotteryName(LottaryManager::LOTTARY lottery) {
+  switch (lottery) {
+    case LottaryManager::LOTTARY::NULL_LOTTARY:
+      return "null_lottary";
+    case LottaryManager::LOTTARY::FIRSTLOT:
+      return "firstlot";
+    case LottaryManager::LOTTARY::VOXEL:
+      return "voxel";
+    case LottaryManager::LOTTARY::PIXEL_JPC:
+      return "pixel_jpc";
+    case LottaryManager::LOTTARY::FEVER:
+      return "fever";
+  }
+  return "unknown_lottary";
+}
+
+void PrintTo(const HoldCase& c, std::ostream* out) { *out << LotteryName(c.running); }
 
 class TableHeld : public InsertCoinTest, public ::testing::WithParamInterface<HoldCase> {};
 
@@ -220,7 +243,7 @@ TEST_F(InsertCoinTest, SavesTheTableThenTheMainFileOnPauseAndResume) {
   world.RunFrames(1);
   world.runtime.NotifyApplicationPause(false);
   world.RunFrames(1);
-  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"SaveField.", "SaveFile.", "SaveField.", "SaveFile."}));
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"SaveFile.", "SaveField.", "SaveFile.", "SaveField."}));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/Object.h"
 #include "game/table/DestroyBall.h"
 #include "game/table/DestroyWall.h"
 #include "game/table/ParticleDestroy.h"
 #include "game/table/SideChange.h"
+#include "support/CaseNames.h"
 #include "support/GameFixture.h"
 #include "scenes/TableSettings.h"
 
@@ -30,6 +33,8 @@ struct RemovalCase {
   bool byDestroyWall;
   bool byDestroyBall;
 };
+
+void PrintTo(const RemovalCase& c, std::ostream* out) { *out << testing::CaseName(c.tag); }
 
 class SideSensors : public SensorsTest, public ::testing::WithParamInterface<RemovalCase> {};
 
