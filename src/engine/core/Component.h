@@ -5,8 +5,10 @@
 // before the component's first physics step or frame update; FixedUpdate on
 // every physics step; Update on every frame; OnTriggerEnter when another body
 // starts to overlap one of the object's trigger colliders; OnApplicationPause
-// when the application is paused (true) or resumed (false). OnDestroy runs
-// when the component goes, with its object or its scene.
+// when the application is paused (true) or resumed (false); OnSceneLeave when
+// the game moves on to another scene (Runtime::LoadScene), just before the
+// scene goes, with every object of it still in place. OnDestroy runs when the
+// component goes, with its object or its scene.
 
 #include "engine/core/Handle.h"
 #include "engine/sequence/Sequence.h"
@@ -27,6 +29,7 @@ class Component : public Tracked {
   virtual void Update() {}
   virtual void OnTriggerEnter(Object& /*other*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnSceneLeave() {}
   virtual void OnDestroy() {}
 
   Object& GetObject() const { return *object_; }

@@ -112,6 +112,7 @@ void Runtime::LoadPendingScene() {
   if (!pendingScene_) return;
   std::string name = std::move(*pendingScene_);
   pendingScene_.reset();
+  if (scene_) scene_->DeliverSceneLeave();
   Open(std::move(name), true);
 }
 

@@ -13,7 +13,9 @@
 //     sequences waiting for the next frame, the sequences whose seconds have
 //     passed, removals whose delay is over, then deferred removals.
 //  4. Drawing (FrameServices::Render), the sequences waiting for the end of
-//     the frame, deferred removals, then a pending scene load.
+//     the frame, deferred removals, then a pending scene load: the old
+//     scene's components hear OnSceneLeave, then the old scene goes and the
+//     new one is built.
 //
 // The clock advances only by the frame lengths passed to RunFrame, never by
 // the wall clock, so a headless run with the same seed and inputs is the same

@@ -123,6 +123,10 @@ void Scene::RunSystemsStep(float seconds) {
   for (auto& entry : systems_) entry.system->AfterStep();
 }
 
+void Scene::DeliverSceneLeave() {
+  ForEachLiveComponent([](Component& c) { c.OnSceneLeave(); });
+}
+
 void Scene::DeliverApplicationPause(bool paused) {
   ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
 }

@@ -83,6 +83,8 @@ class Scene {
   void RunSystemsStep(float seconds);
   void RunUpdate();
   void DeliverApplicationPause(bool paused);
+  // Every live component hears that the game is leaving this scene.
+  void DeliverSceneLeave();
   void ExpireDelayedRemovals(double gameTime);
   void FlushRemovals();
 

@@ -45,6 +45,8 @@ void InsertCoin::OnApplicationPause(bool) {
   SaveData::SaveAll(GetScene());
 }
 
+void InsertCoin::OnSceneLeave() { SaveData::SaveAll(GetScene()); }
+
 void InsertCoin::MouseDown() {
   interval = 0;
   canInsert = true;

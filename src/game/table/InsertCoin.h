@@ -48,6 +48,9 @@ class InsertCoin : public Component {
   void Start() override;
   void FixedUpdate() override;
   void OnApplicationPause(bool paused) override;
+  // The table is saved as it is left, so that what happens on it after the
+  // menu's save (coins falling, payouts) is in the file it comes back from.
+  void OnSceneLeave() override;
 
   // Bound to the play area's pointer-down and pointer-up.
   void MouseDown();
