@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 #include "app/Autoplayer.h"
 #include "app/GameIdentity.h"
@@ -65,7 +70,8 @@ struct Display {
   std::unique_ptr<GlRenderer> renderer;
 };
 
-bool OpenDisplay(const Options& options, bool offscreen, Display& display) {
+// 0 when the display is open; otherwise the exit code, with the reason printed.
+int OpenDisplay(const Options& options, bool offscreen, Display& display) {
   WindowSettings settings;
   settings.width = options.windowWidth;
   settings.height = options.windowHeight;
@@ -76,14 +82,43 @@ bool OpenDisplay(const Options& options, bool offscreen, Display& display) {
   display.window = Window::Open(settings, error);
   if (!display.window) {
     std::fprintf(stderr, "zorvex: %s\n", error.c_str());
-    return false;
+    // Asking for a window where none can be seen is a mistake in how the
+    // game was started, not a failure of the game: the player can fix it.
+    if (error.rfind(Window::NO_DISPLAY, 0) == 0) {
+      std::fputs("zorvex: without a display, run it with --headless\n", stderr);
+      return EXIT_BAD_COMMAND_LINE;
+    }
+    return 1;
   }
   display.renderer = std::make_unique<GlRenderer>();
   if (!display.renderer->Ready()) {
     std::fprintf(stderr, "zorvex: the OpenGL renderer could not start (see the log above)\n");
-    return false;
+    return 1;
   }
-  return true;
+  return 0;
+}
+
+// Why the saves could not be kept in the directory, or nothing. Each save
+// only logs its failure, so without this a run into a directory it cannot
+// write would play to the end and keep nothing. Writing and removing a small
+// file is the one test that the file system, its permissions and its mount
+// options all agree on.
+std::string DataDirectoryProblem(const std::string& directory) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(directory, ec) && !fs::is_directory(directory, ec)) return "is not a directory";
+  fs::create_directories(directory, ec);
+  if (ec) return "cannot be created: " + ec.message();
+  const std::string probe = directory + "/.zorvex-write-probe-" + std::to_string(getpid());
+  const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (file < 0) return std::string("cannot be written: ") + std::strerror(errno);
+  const bool written = write(file, "z", 1) == 1;
+  const int writeError = errno;
+  close(file);
+  const bool removed = unlink(probe.c_str()) == 0;
+  if (!written) return std::string("cannot be written: ") + std::strerror(writeError);
+  if (!removed) return std::string("cannot have its files replaced: ") + std::strerror(errno);
+  return "";
 }
 
 // Headless: fixed frame length, the same physics step, no wall clock. It
@@ -92,7 +127,9 @@ bool OpenDisplay(const Options& options, bool offscreen, Display& display) {
 int RunHeadless(const Options& options) {
   Screen::SetSize(options.windowWidth, options.windowHeight);
   Display display;
-  if (options.screenshot && !OpenDisplay(options, true, display)) return 1;
+  if (options.screenshot) {
+    if (const int failed = OpenDisplay(options, true, display)) return failed;
+  }
   NullRenderer nullRenderer;
   Renderer& renderer = display.renderer ? static_cast<Renderer&>(*display.renderer) : nullRenderer;
   PlatformServices services(renderer);  // no window events: the offscreen window has none to give
@@ -135,10 +172,7 @@ int RunHeadless(const Options& options) {
 // In a window: frames as long as the wall clock says, drawn and heard.
 int RunWindowed(const Options& options) {
   Display display;
-  if (!OpenDisplay(options, false, display)) {
-    std::fputs("zorvex: without a display, run it with --headless\n", stderr);
-    return 1;
-  }
+  if (const int failed = OpenDisplay(options, false, display)) return failed;
   std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::OpenOrNone();
   if (mixer) Audio::SetBackend(mixer.get());
   // Made now rather than on first use, so that no scene stutters when it first plays or shows one.
@@ -194,7 +228,14 @@ int Run(const Options& options) {
   }
   Random::Seed(options.seed);
   Storage::SetApplicationFolder(DATA_FOLDER);
-  if (options.dataDirectory) Storage::SetDataDirectory(*options.dataDirectory);
+  if (options.dataDirectory) {
+    if (const std::string problem = DataDirectoryProblem(*options.dataDirectory); !problem.empty()) {
+      std::fprintf(stderr, "zorvex: --data-dir %s %s, so nothing could be saved\n", options.dataDirectory->c_str(),
+                   problem.c_str());
+      return EXIT_BAD_COMMAND_LINE;
+    }
+    Storage::SetDataDirectory(*options.dataDirectory);
+  }
   // Every session opens on the title, which reads the main file; another
   // scene asked for is reached from there through the fade, and --side is
   // applied by the first pusher scene, over what the title read.

@@ -11,7 +11,17 @@
 namespace zorvex::app {
 namespace {
 
-constexpr double MAX_FRAME_RATE = 1000.0;
+// A headless run is a whole number of frames of one fixed length, so a rate
+// below one frame a second would stretch every frame past a second: 5 s at
+// 0.1 fps could only be one 10-second frame. Such a rate is refused rather
+// than honoured; from one frame a second up, a run is never more than half a
+// frame away from the --seconds asked for.
+constexpr int MIN_FRAME_RATE = 1;
+constexpr int MAX_FRAME_RATE = 1000;
+// Three days of game time: longer than any measuring run needs, and short
+// enough that a mistyped exponent ("1e300") is refused instead of running on
+// for ever.
+constexpr int MAX_RUN_SECONDS = 3 * 24 * 60 * 60;
 constexpr int MIN_WINDOW_SIDE = 16;
 constexpr int MAX_WINDOW_SIDE = 8192;
 // Wide enough for "--screenshot FILE" and the gap after it.
@@ -27,6 +37,11 @@ bool ParseReal(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
+}
+
+// A length of game time that a run can reach and end after.
+bool ParseSeconds(const std::string& text, double& out) {
+  return ParseReal(text, out) && out >= 0 && out <= MAX_RUN_SECONDS;
 }
 
 // "540x960": two whole numbers of pixels.
@@ -105,7 +120,9 @@ class Declarations {
   void DeclareFlags() {
     Options& o = options_;
     Switch("-h,--help", o.help, "show this help and exit");
-    Switch("--headless", o.headless, "run without a window (no drawing, no sound)");
+    Switch("--headless", o.headless,
+           "run without a window (no drawing, no sound); without a\n"
+           "display, a run needs it");
     ValueFlag("--seed", "N",
               "seed of the game's random numbers (default 1);\n"
               "the same seed and input give the same game",
@@ -113,20 +130,26 @@ class Declarations {
                 return ParseUnsigned(value, o.seed) ? "" : "--seed needs a whole number from 0 up, not '" + value + "'";
               });
     ValueFlag("--seconds", "S",
-              "headless: run S seconds of game time, then exit\n"
-              "(without it a headless run goes on until interrupted)",
+              "headless: run S seconds of game time, 0 to " + std::to_string(MAX_RUN_SECONDS) +
+                  " (three\n"
+                  "days), to the nearest whole frame, then exit (without it\n"
+                  "a headless run goes on until interrupted)",
               [&o](const std::string& value) -> std::string {
                 double seconds = 0;
-                if (!ParseReal(value, seconds) || seconds < 0)
-                  return "--seconds needs a number of seconds from 0 up, not '" + value + "'";
+                if (!ParseSeconds(value, seconds))
+                  return "--seconds needs a number of seconds from 0 to " + std::to_string(MAX_RUN_SECONDS) +
+                         " (three days), not '" + value + "'";
                 o.seconds = seconds;
                 return "";
               });
-    ValueFlag("--frame-rate", "F", "headless: frames per second of game time (default 60)",
+    ValueFlag("--frame-rate", "F",
+              "headless: frames per second of game time, " + std::to_string(MIN_FRAME_RATE) + " to " +
+                  std::to_string(MAX_FRAME_RATE) + "\n(default 60)",
               [&o](const std::string& value) -> std::string {
                 double rate = 0;
-                if (!ParseReal(value, rate) || rate <= 0 || rate > MAX_FRAME_RATE)
-                  return "--frame-rate needs frames per second above 0 and at most 1000, not '" + value + "'";
+                if (!ParseReal(value, rate) || rate < MIN_FRAME_RATE || rate > MAX_FRAME_RATE)
+                  return "--frame-rate needs frames per second from " + std::to_string(MIN_FRAME_RATE) + " to " +
+                         std::to_string(MAX_FRAME_RATE) + ", not '" + value + "'";
                 o.frameRate = rate;
                 return "";
               });
@@ -157,12 +180,13 @@ class Declarations {
                 return "";
               });
     ValueFlag("--at", "S",
-              "the game time of the screenshot in seconds (default 0:\n"
-              "after the first frame)",
+              "the game time of the screenshot in seconds, 0 to " + std::to_string(MAX_RUN_SECONDS) +
+                  "\n(default 0: after the first frame)",
               [this](const std::string& value) -> std::string {
                 double at = 0;
-                if (!ParseReal(value, at) || at < 0)
-                  return "--at needs a number of seconds from 0 up, not '" + value + "'";
+                if (!ParseSeconds(value, at))
+                  return "--at needs a number of seconds from 0 to " + std::to_string(MAX_RUN_SECONDS) +
+                         " (three days), not '" + value + "'";
                 options_.screenshotAt = at;
                 sawAt_ = true;
                 return "";
@@ -180,8 +204,9 @@ class Declarations {
               });
     Switch("--autoplay", o.autoplay, "a simulated player holds the play area: sweeps, pauses, bursts");
     ValueFlag("--data-dir", "DIR",
-              "keep the save files in DIR (default: the user's data\n"
-              "directory, ~/.local/share/Quillmarsh/Zorvex)",
+              "keep the save files in DIR, made if need be (default:\n"
+              "the user's data directory, ~/.local/share/Quillmarsh/Zorvex);\n"
+              "a DIR that cannot be written is refused before the run",
               [&o](const std::string& value) -> std::string {
                 if (value.empty()) return "--data-dir needs a directory";
                 o.dataDirectory = value;

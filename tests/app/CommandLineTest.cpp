@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
 #include <ostream>
+#include <string>
 
 #include "app/App.h"
 #include "support/RunProgram.h"
+#include "support/TempDirectory.h"
 
 namespace zorvex::app {
 namespace {
@@ -84,8 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"negative_seconds", {"--seconds", "-1"}, "-1"},
                       BadLine{"seconds_not_a_number", {"--seconds", "nan"}, "nan"},
                       BadLine{"endless_seconds", {"--seconds", "inf"}, "inf"},
+                      BadLine{"seconds_that_never_end", {"--seconds", "1e300"}, "1e300"},
+                      BadLine{"seconds_past_three_days", {"--seconds", "259200.5"}, "259200.5"},
                       BadLine{"zero_frame_rate", {"--frame-rate", "0"}, "0"},
+                      BadLine{"frame_rate_below_one", {"--frame-rate", "0.1"}, "0.1"},
+                      BadLine{"frame_rate_just_below_one", {"--frame-rate", "0.999"}, "0.999"},
                       BadLine{"frame_rate_too_high", {"--frame-rate", "100000"}, "100000"},
+                      BadLine{"frame_rate_not_a_number", {"--frame-rate", "nan"}, "nan"},
+                      BadLine{"endless_frame_rate", {"--frame-rate", "inf"}, "inf"},
                       BadLine{"empty_frame_rate", {"--frame-rate", ""}, "--frame-rate"},
                       BadLine{"side_above_one", {"--side", "1.5"}, "1.5"},
                       BadLine{"side_below_zero", {"--side", "-0.1"}, "-0.1"},
@@ -98,6 +110,64 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"unknown_flag_before_a_bad_value", {"--bogus", "--seed", "x"},
                               "unknown option '--bogus'"},
                       BadLine{"bad_value_before_an_unknown_flag", {"--seed", "x", "--bogus"}, "not 'x'"}));
+
+struct GoodLine {
+  std::string name;  // how the case shows in a test run
+  std::vector<std::string> args;
+  double seconds;    // what --seconds reads as
+  double frameRate;  // what --frame-rate reads as
+};
+
+void PrintTo(const GoodLine& line, std::ostream* out) { *out << line.name; }
+
+class LinesAtTheLimits : public ::testing::TestWithParam<GoodLine> {};
+
+TEST_P(LinesAtTheLimits, AreTakenAsTheyAre) {
+  ParseResult parsed = ParseCommandLine(GetParam().args);
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->seconds, GetParam().seconds);
+  EXPECT_EQ(parsed.options->frameRate, GetParam().frameRate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LinesAtTheLimits,
+    ::testing::Values(GoodLine{"no_seconds_at_all", {"--seconds", "0"}, 0.0, 60.0},
+                      GoodLine{"three_days", {"--seconds", "259200"}, 259200.0, 60.0},
+                      GoodLine{"three_days_written_as_an_exponent", {"--seconds", "2.592e5"}, 259200.0, 60.0},
+                      GoodLine{"one_frame_a_second", {"--seconds", "5", "--frame-rate", "1"}, 5.0, 1.0},
+                      GoodLine{"a_thousand_frames_a_second", {"--seconds", "5", "--frame-rate", "1000"}, 5.0, 1000.0},
+                      GoodLine{"seconds_between_frames", {"--seconds", "1.01", "--frame-rate", "10"}, 1.01, 10.0}));
+
+// The explanation the help gives a flag.
+std::string ExplanationOf(const std::string& name) {
+  for (const FlagDeclaration& flag : DeclaredFlags())
+    for (const std::string& n : flag.names)
+      if (n == name) return flag.explanation;
+  return "";
+}
+
+// The help states the limits the parser holds to: a value at the limit
+// stated is taken and one just past it is not.
+TEST(CommandLineHelp, StatesTheLimitsOfTheRunsLength) {
+  struct Limit {
+    std::string flag;
+    std::string stated;  // as the help writes it
+    std::vector<std::string> atTheLimit;
+    std::vector<std::string> pastTheLimit;
+  };
+  const Limit limits[] = {
+      {"--seconds", "0 to 259200", {"--seconds", "259200"}, {"--seconds", "259201"}},
+      {"--at", "0 to 259200", {"--screenshot", "a.png", "--at", "259200"}, {"--screenshot", "a.png", "--at", "259201"}},
+      {"--frame-rate", "1 to 1000", {"--frame-rate", "1"}, {"--frame-rate", "0.5"}},
+      {"--frame-rate", "1 to 1000", {"--frame-rate", "1000"}, {"--frame-rate", "1000.5"}},
+  };
+  for (const Limit& limit : limits) {
+    SCOPED_TRACE(limit.flag);
+    EXPECT_NE(ExplanationOf(limit.flag).find(limit.stated), std::string::npos) << ExplanationOf(limit.flag);
+    EXPECT_TRUE(ParseCommandLine(limit.atTheLimit).options) << ParseCommandLine(limit.atTheLimit).error;
+    EXPECT_FALSE(ParseCommandLine(limit.pastTheLimit).options);
+  }
+}
 
 // The line of the help that starts the flag's entry: its names, then its explanation.
 std::string HelpLineOf(const std::string& help, const FlagDeclaration& flag) {
@@ -184,7 +254,49 @@ INSTANTIATE_TEST_SUITE_P(
                       BadProgramLine{"seed_in_letters", "--seed x", "--seed needs a whole number from 0 up, not 'x'"},
                       BadProgramLine{"side_above_one", "--side 2",
                                      "--side needs a table-side setting from 0 to 1, not '2'"},
-                      BadProgramLine{"seconds_without_value", "--headless --seconds", "--seconds needs a value"}));
+                      BadProgramLine{"seconds_without_value", "--headless --seconds", "--seconds needs a value"},
+                      BadProgramLine{"seconds_that_never_end", "--headless --seconds 1e300",
+                                     "--seconds needs a number of seconds from 0 to 259200 (three days), not '1e300'"},
+                      BadProgramLine{"screenshot_that_never_comes", "--headless --screenshot a.png --at 1e300",
+                                     "--at needs a number of seconds from 0 to 259200 (three days), not '1e300'"},
+                      BadProgramLine{"frames_longer_than_a_second", "--headless --frame-rate 0.1 --seconds 5",
+                                     "--frame-rate needs frames per second from 1 to 1000, not '0.1'"}));
+
+struct RunLength {
+  std::string name;  // how the case shows in a test run
+  std::string seconds;
+  std::string frameRate;
+  double gameSeconds;  // the nearest whole number of frames
+};
+
+void PrintTo(const RunLength& run, std::ostream* out) { *out << run.name; }
+
+class RunLengths : public ::testing::TestWithParam<RunLength> {};
+
+// A run is whole frames of one length, so it ends on the frame nearest to the
+// seconds asked for: never more than half a frame away.
+TEST_P(RunLengths, EndOnTheFrameNearestTheSecondsAskedFor) {
+  const RunLength& run = GetParam();
+  zorvex::testing::TempDirectory data;
+  const std::string stats = data.Path() + "/stats.json";
+  auto result = RunZorvex("--headless --seconds " + run.seconds + " --frame-rate " + run.frameRate + " --data-dir " +
+                          data.Path() + " --stats " + stats);
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  std::ifstream in(stats);
+  const nlohmann::json figures = nlohmann::json::parse(in, nullptr, false);
+  ASSERT_TRUE(!figures.is_discarded() && figures.contains("gameSeconds")) << result.output;
+  const double gameSeconds = figures["gameSeconds"].get<double>();
+  EXPECT_NEAR(gameSeconds, run.gameSeconds, 1e-9);
+  const double frameSeconds = 1.0 / std::stod(run.frameRate);
+  EXPECT_LE(std::abs(gameSeconds - std::stod(run.seconds)), frameSeconds / 2 + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RunLengths,
+                         ::testing::Values(RunLength{"whole_frames", "2", "60", 2.0},
+                                           RunLength{"just_past_a_frame", "1.01", "10", 1.0},
+                                           RunLength{"just_short_of_a_frame", "1.06", "10", 1.1},
+                                           RunLength{"one_frame_a_second", "2.4", "1", 2.0},
+                                           RunLength{"less_than_half_a_frame", "0.4", "1", 0.0}));
 
 }  // namespace
 }  // namespace zorvex::app

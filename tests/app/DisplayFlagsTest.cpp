@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"ScreenshotOfAnUnknownFormat", {"--screenshot", "shot.gif"}, "shot.gif"},
                       BadLine{"AtWithoutScreenshot", {"--at", "1"}, "--at only goes with --screenshot"},
                       BadLine{"AtBeforeTheStart", {"--screenshot", "a.png", "--at", "-1"}, "-1"},
+                      BadLine{"AtThatNeverComes", {"--screenshot", "a.png", "--at", "1e300"}, "1e300"},
+                      BadLine{"AtPastThreeDays", {"--screenshot", "a.png", "--at", "259201"}, "259201"},
+                      BadLine{"AtNotANumber", {"--screenshot", "a.png", "--at", "nan"}, "nan"},
+                      BadLine{"AtEndless", {"--screenshot", "a.png", "--at", "inf"}, "inf"},
                       BadLine{"AtAfterTheEnd", {"--screenshot", "a.png", "--at", "5", "--seconds", "2"},
                               "--at is later than --seconds"}));
 

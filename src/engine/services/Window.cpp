@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/core/Runtime.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Pointer.h"
@@ -18,14 +20,36 @@ struct Window::Handles {
 
 Window::Window() : handles_(std::make_unique<Handles>()) {}
 
+namespace {
+
+// SDL's video drivers that run without a display and put nothing on a screen.
+bool ShowsNothing(const char* driver) {
+  if (!driver) return true;
+  const std::string_view name = driver;
+  return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
   if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   // Touches drive the pointer themselves; mice do not pretend to be fingers.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("could not start the video system: ") + SDL_GetError();
+    error = settings.offscreen ? std::string("could not start the video system: ") + SDL_GetError()
+                               : std::string(NO_DISPLAY) + " (SDL could start no video driver: " + SDL_GetError() + ")";
     return nullptr;
+  }
+  // Asked for on purpose, the offscreen driver is what draws headless
+  // screenshots; picked by SDL for a window, it means nobody would see it.
+  if (!settings.offscreen) {
+    if (const char* driver = SDL_GetCurrentVideoDriver(); ShowsNothing(driver)) {
+      error = std::string(NO_DISPLAY) + " (SDL's video driver is '" + (driver ? driver : "none") +
+              "', which shows nothing)";
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+      return nullptr;
+    }
   }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/WindowLifecycle.h"
 
@@ -30,6 +31,12 @@ class Window {
  public:
   // The window, or none with the reason in error.
   static std::unique_ptr<Window> Open(const WindowSettings& settings, std::string& error);
+  // How the reason starts when a window (not an offscreen one) has nowhere to
+  // be seen: SDL could start no video driver, or only one that shows nothing
+  // (without X11 or Wayland it falls back to its offscreen driver, and a run
+  // would go on in a window nobody can see or close). The caller can tell the
+  // player to run without a window.
+  static constexpr std::string_view NO_DISPLAY = "there is no display to show a window on";
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
