@@ -8,6 +8,7 @@
 #include "engine/ui/ScreenAnchor.h"
 #include "game/presentation/BGM.h"
 #include "game/presentation/Fade.h"
+#include "game/state/AutoSave.h"
 #include "scenes/Shell.h"
 #include "scenes/ShellPictures.h"
 #include "scenes/Sounds.h"
@@ -38,6 +39,7 @@ void BuildBetGame(Scene& scene) {
   }
   music.AddComponent<game::BGM>();
 
+  scene.CreateObject("AutoSave").AddComponent<game::AutoSave>();
   AddShell(scene, ShellKind::BET);
 }
 

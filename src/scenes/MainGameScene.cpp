@@ -24,6 +24,7 @@
 #include "game/presentation/DigitSystem.h"
 #include "game/state/Globals.h"
 #include "game/state/SE.h"
+#include "game/state/AutoSave.h"
 #include "game/state/StaticValueStarter.h"
 #include "game/table/Checker.h"
 #include "game/table/DestroyBall.h"
@@ -347,6 +348,7 @@ void BuildMainGame(Scene& scene) {
   SetUp(pile);
   pile.coin = Resources::Load(game::Globals::COIN_TEMPLATE);
   scene.CreateObject("Start").AddComponent<game::StaticValueStarter>();
+  scene.CreateObject("AutoSave").AddComponent<game::AutoSave>().withTable = true;
   AddShell(scene, ShellKind::PUSHER);
 }
 

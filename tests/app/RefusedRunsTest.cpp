@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "engine/platform/Screen.h"
 #include "engine/services/Window.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
@@ -157,6 +158,8 @@ TEST(WindowsWithoutADisplay, TheWindowRefusesADriverThatShowsNothing) {
   std::unique_ptr<Window> offscreen = Window::Open(settings, offscreenError);
   EXPECT_NE(offscreen, nullptr) << offscreenError;
   offscreen.reset();
+  // The window set the screen's size; the tests after this one expect the default.
+  Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
   if (saved) {
     setenv("SDL_VIDEODRIVER", saved->c_str(), 1);
   } else {

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/Body.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/ui/Slider.h"
 #include "game/presentation/BGM.h"
+#include "game/state/Globals.h"
+#include "game/table/TableStats.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/Shell.h"
 #include "scenes/ShellFixture.h"
@@ -112,6 +115,43 @@ TEST_F(ShellFlow, FromTheTitleIntoTheTableAndBackThroughTheMenu) {
   EXPECT_EQ(Count(log, "LoadFile."), 2) << "each title screen asks";
   EXPECT_EQ(StaticValue::coins, coinsWhenLeaving) << "but only the first one reads";
   EXPECT_NEAR(StaticValue::bgmVolume, 0.25f, 0.01f);
+}
+
+// Whatever happens on the table between the menu's save and the table's
+// return (here a row of coins sliding over the front edge), the balance and
+// the coins on the table come back as they left: nothing paid twice.
+TEST_F(ShellFlow, LeavingThroughTheMenuAndComingBackNeitherLosesNorDoublesCoins) {
+  MainFile saved;
+  saved.coins = 500;
+  saved.Write(SaveData::MainFilePath());
+  Open(TITLE);
+  finger.Frames(FADE_FRAMES);
+  ASSERT_TRUE(finger.Tap(PUSHER_BUTTON));
+  ASSERT_TRUE(finger.RunUntilScene(MAIN_GAME, FADE_FRAMES));
+  finger.Frames(FADE_FRAMES);
+  StaticValue::winCoins = 0;  // no payouts: every coin is on the table or in the balance
+
+  auto held = [this] {
+    return static_cast<int64_t>(StaticValue::coins) + StaticValue::winCoins +
+           static_cast<int64_t>(Current().FindWithTag(game::Globals::TAG_COIN).size()) +
+           game::TableStats::coinsLostSide;
+  };
+  // A row of coins on their way over the front edge as the menu opens.
+  for (int i = 0; i < 12; ++i) {
+    Object& coin = Current().Spawn(*game::Globals::coin, {-5.5f + static_cast<float>(i), 0.3f, table::FRONT_EDGE_Z + 0.4f});
+    coin.GetComponent<Body>()->SetVelocity({0.0f, 0.0f, -3.0f});
+  }
+  const int64_t before = held();
+  const int32_t balanceBefore = StaticValue::coins;
+  ASSERT_TRUE(finger.Tap(MENU_BUTTON));
+  ASSERT_TRUE(finger.Tap(BACK_TO_TITLE_BUTTON));
+  ASSERT_TRUE(finger.RunUntilScene(TITLE, FADE_FRAMES));
+  EXPECT_GE(StaticValue::coins, balanceBefore + 10) << "the row fell over the edge while the fade went out";
+  finger.Frames(FADE_FRAMES);
+  ASSERT_TRUE(finger.Tap(PUSHER_BUTTON));
+  ASSERT_TRUE(finger.RunUntilScene(MAIN_GAME, FADE_FRAMES));
+  finger.Frames(3);
+  EXPECT_EQ(held(), before);
 }
 
 TEST_F(ShellFlow, TheBetButtonLeadsToTheComingSoonSceneAndItsWayBack) {

@@ -81,4 +81,8 @@ void Body::WakeUp() {
   if (!kinematic_) pending_.wake = true;
 }
 
+void Body::Sleep() {
+  if (!kinematic_) pending_.sleep = true;
+}
+
 }  // namespace zorvex

@@ -73,6 +73,12 @@ class Body : public Component {
   // library's); a push, a contact or movement nearby wakes it.
   bool IsSleeping() const;
   void WakeUp();
+  // Rests from the next step as a body that has been quiet for a while does
+  // (when the world lets quiet bodies sleep), until something wakes it: for
+  // bodies put back where they had come to rest, so a restored pile stands as
+  // it stood instead of settling all over again. A push or move in the same
+  // step wins; ignored for kinematic bodies.
+  void Sleep();
 
   void Start() override;
   void OnDestroy() override;
@@ -89,6 +95,7 @@ class Body : public Component {
     std::optional<Vector3> targetPosition;
     std::optional<Quaternion> targetRotation;
     bool wake = false;
+    bool sleep = false;
   };
 
   float mass_;

@@ -144,7 +144,14 @@ void Restore(Restoring& r, const ObjectRecord& record, const Template* prefab, b
   if (!prefab) return;
   --r.room;
   Object& object = r.scene.Spawn(*prefab, p, Quaternion::Euler(record.Euler()));
-  if (Body* body = object.GetComponent<Body>()) body->SetVelocity(record.Velocity());
+  if (Body* body = object.GetComponent<Body>()) {
+    // A body at rest is saved standing still to the last bit: it comes back
+    // at rest, so the pile stands as it stood instead of settling again.
+    if (record.Velocity() == Vector3{})
+      body->Sleep();
+    else
+      body->SetVelocity(record.Velocity());
+  }
   ++restored;
 }
 

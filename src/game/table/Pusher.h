@@ -3,6 +3,7 @@
 // table's depth (z) on a sine and shoves the coins in front of it.
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace zorvex::game {
 
@@ -26,7 +27,10 @@ class Pusher : public Component {
   float Center() const { return center; }
 
  private:
+  Vector3 PhaseSpot() const;  // where the plate stands at the current phase
+
   float center = 0.0f;  // middle of the travel, the plate's z when it starts
+  bool placed = false;  // put at its phase before its first move
 };
 
 }  // namespace zorvex::game

@@ -64,5 +64,37 @@ TEST(Sleep, ExtraGravityWakesSleepingCoins) {
   EXPECT_LT(PhysicsScene::PositionOf(coin).x, -0.2f);
 }
 
+// A body put back where it had come to rest sleeps from its first step, and
+// still wakes as any sleeper does when something comes at it.
+TEST(Sleep, ABodyAskedToSleepRestsAtOnceAndWakesWhenHit) {
+  PhysicsScene s;
+  s.Floor(0.0f);
+  Object& resting = s.Coin("Resting", {0, HALF, 0});
+  Object& other = s.Coin("Other", {3, HALF, 0});
+  PhysicsScene::BodyOf(resting).Sleep();
+  s.Steps(1);
+  EXPECT_TRUE(PhysicsScene::BodyOf(resting).IsSleeping());
+  EXPECT_FALSE(PhysicsScene::BodyOf(other).IsSleeping()) << "only the one asked";
+
+  Object& dropped = s.Coin("Dropped", {0.1f, 1.0f, 0});
+  bool woke = false;
+  for (int i = 0; i < 60; ++i) {
+    s.Steps(1);
+    woke = woke || !PhysicsScene::BodyOf(resting).IsSleeping();
+  }
+  EXPECT_TRUE(woke);
+  EXPECT_NEAR(PhysicsScene::PositionOf(dropped).y, 3 * HALF, 0.01f) << "it carries what lands on it";
+}
+
+TEST(Sleep, APushInTheSameStepWinsOverSleep) {
+  PhysicsScene s;
+  s.Floor(0.0f).GetComponent<BoxCollider>()->SetFriction(0.05f);
+  Object& coin = s.Coin("Coin", {0, HALF, 0});
+  PhysicsScene::BodyOf(coin).Sleep();
+  PhysicsScene::BodyOf(coin).SetVelocity({2, 0, 0});
+  s.Steps(10);
+  EXPECT_GT(PhysicsScene::PositionOf(coin).x, 0.2f);
+}
+
 }  // namespace
 }  // namespace zorvex

@@ -287,6 +287,7 @@ void BulletWorld::TakeBodyInput(Actor& actor) {
   const bool pushed = pending.velocity || pending.angularVelocity || !(pending.force == Vector3{}) ||
                       !(pending.impulse == Vector3{}) || pending.wake;
   if (pushed) Wake(actor);
+  if (pending.sleep && !pushed && !movedByHand && settings_.quietBodiesSleep && !actor.frozen) Freeze(actor);
   if (pending.velocity) rigid.setLinearVelocity(ToBullet(*pending.velocity));
   if (pending.angularVelocity) rigid.setAngularVelocity(ToBullet(*pending.angularVelocity));
   if (!(pending.force == Vector3{})) rigid.applyCentralForce(ToBullet(pending.force));

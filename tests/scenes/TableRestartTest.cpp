@@ -1,0 +1,95 @@
+// A table saved and opened again plays on as if it had never been closed:
+// the real scene, real physics, a pile built by a simulated player.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Runtime.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/render/Renderer.h"
+#include "game/state/Globals.h"
+#include "game/state/SaveData.h"
+#include "game/state/StaticValue.h"
+#include "scenes/MainGameScene.h"
+#include "scenes/Scenes.h"
+#include "scenes/TableLayout.h"
+#include "support/GameFixture.h"
+
+namespace zorvex::scenes {
+namespace {
+
+using game::SaveData;
+using game::StaticValue;
+
+constexpr double FRAME = 1.0 / 60.0;
+
+class TableRestart : public testing::GameFixture {
+ protected:
+  TableRestart() { RegisterAll(); }
+
+  // Opens the table as a session does after the title has read the main file.
+  std::unique_ptr<Runtime> OpenTable() {
+    auto runtime = std::make_unique<Runtime>();
+    runtime->SetFrameServices(&services);
+    SaveData::canLoadFile = true;
+    SaveData::LoadFile();
+    game::Globals::LoadAssets();
+    runtime->StartScene(MAIN_GAME);
+    return runtime;
+  }
+  static void Run(Runtime& runtime, double seconds) {
+    const int frames = static_cast<int>(seconds / FRAME + 0.5);
+    for (int i = 0; i < frames; ++i) runtime.RunFrame(FRAME);
+  }
+  // Coins won over the front edge in that many seconds without input.
+  static int32_t CreditedOver(Runtime& runtime, double seconds) {
+    const int32_t before = StaticValue::coins;
+    Run(runtime, seconds);
+    return StaticValue::coins - before;
+  }
+
+  // Lays loose layers of coins over the front of the playfield until the
+  // table holds `count`: a table as full as hours of play leave it.
+  static void HeapUp(Scene& table, size_t count) {
+    const Template* coin = game::Globals::coin;
+    const float spacing = 2.0f * table::COIN_RADIUS + 0.1f;
+    size_t coins = table.FindWithTag(game::Globals::TAG_COIN).size();
+    for (int layer = 0; coins < count; ++layer) {
+      const float y = 0.5f + 0.3f * static_cast<float>(layer);
+      for (float z = table::FRONT_EDGE_Z + 0.6f; z < table::PLATE_FRONT_Z - 0.6f && coins < count; z += spacing)
+        for (float x = -table::HALF_WIDTH + 0.5f; x < table::HALF_WIDTH - 0.5f && coins < count; x += spacing, ++coins)
+          table.Spawn(*coin, {x, y, z}, Vector3{0.0f, 37.0f * static_cast<float>(coins % 10), 0.0f});
+    }
+  }
+
+  NullRenderer renderer;
+  PlatformServices services{renderer};
+};
+
+TEST_F(TableRestart, AReopenedTableCreditsWhatTheSameTableCreditsWhenNotClosed) {
+  int32_t notClosed = 0;
+  {
+    auto table = OpenTable();
+    StaticValue::winCoins = 0;  // no payout feed: only the plate moves the pile
+    table->RunFrame(FRAME);
+    HeapUp(*table->CurrentScene(), 900);
+    // The heap settles into a pile pressed against the edge, and the plate
+    // stands far forward when the table is saved (phase 1.5).
+    Run(*table, 11.0);
+    SaveData::SaveAll(*table->CurrentScene());
+    notClosed = CreditedOver(*table, 10.0);
+  }
+  auto reopened = OpenTable();
+  const int32_t credited = CreditedOver(*reopened, 10.0);  // from the file's balance: a coin saved mid-fall counts
+  // Measured: 13 and 17 coins; before the plate kept its phase and the pile
+  // its rest on reopening, the reopened table paid 230.
+  ASSERT_GT(notClosed, 0) << "the pile must reach the edge, or the comparison proves nothing";
+  EXPECT_LE(std::abs(credited - notClosed), std::max(6, notClosed / 2))
+      << "not closed: " << notClosed << ", reopened: " << credited;
+}
+
+}  // namespace
+}  // namespace zorvex::scenes
