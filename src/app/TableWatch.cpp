@@ -25,6 +25,12 @@ bool OnThePlayfieldOrPlate(Vector3 p) {
          p.y > -0.1f;
 }
 
+// Lying on the plate's top, which moves it along with the plate.
+bool OnThePlatesTop(Vector3 p) {
+  return std::abs(p.x) <= HALF_WIDTH && p.y > PLATE_HEIGHT && p.y < PLATE_HEIGHT + 0.6f &&
+         p.z > PLATE_FRONT_Z - PLATE_HALF_TRAVEL && p.z < BACK_Z;
+}
+
 // Still at the player's end of the table: where a dropped coin starts.
 bool JustDropped(Vector3 p) { return p.z > 23.5f && p.y > 3.5f; }
 
@@ -49,6 +55,7 @@ void TableWatch::AfterFrame(const Runtime& runtime) {
 
   const std::vector<Object*> coins = scene->FindWithTag(game::Globals::TAG_COIN);
   mostCoins_ = std::max(mostCoins_, coins.size());
+  FollowRiders(coins, now);
   if (game::TableStats::coinsDropped > seenDrops_) {
     seenDrops_ = game::TableStats::coinsDropped;
     for (Object* coin : coins) {
@@ -77,19 +84,36 @@ void TableWatch::AfterFrame(const Runtime& runtime) {
   });
 }
 
+// A coin that stays on the plate's top moves with the plate and so never
+// rests; it is stuck all the same once it has ridden there for a minute.
+void TableWatch::FollowRiders(const std::vector<Object*>& coins, double now) {
+  std::map<HandleId, double> still;
+  for (Object* coin : coins) {
+    if (!OnThePlatesTop(coin->GetTransform().Position())) continue;
+    auto it = onPlateSince_.find(coin->Handle());
+    still.emplace(coin->Handle(), it == onPlateSince_.end() ? now : it->second);
+  }
+  onPlateSince_ = std::move(still);
+  latestFrame_ = now;
+}
+
 int TableWatch::CountStuck(const Runtime& runtime) const {
   // At rest above everything the plate can reach: on a wall, the bar, the
-  // glass, or on the plate's top behind the bar.
+  // glass, or on the plate's top behind the bar; or riding the plate's top.
   const Scene* scene = runtime.CurrentScene();
   if (!scene) return 0;
-  const float barZ = PLATE_FRONT_Z + 3.5f;
+  const float barZ = SCRAPER_FRONT_Z + SCRAPER_DEPTH;
   int stuck = 0;
+  for (const auto& [coin, since] : onPlateSince_)
+    if (latestFrame_ - since >= RIDING_SECONDS) ++stuck;
   for (Object* coin : scene->FindWithTag(game::Globals::TAG_COIN)) {
     const Vector3 p = coin->GetTransform().Position();
     const Body* body = coin->GetComponent<Body>();
     const bool resting = !body || body->Velocity().Length() < RESTING_SPEED;
     const bool outOfReach = p.y > 2.0f || (p.y > PLATE_HEIGHT && p.z > barZ + 0.2f);
-    if (resting && outOfReach) ++stuck;
+    const auto riding = onPlateSince_.find(coin->Handle());
+    const bool countedAsRiding = riding != onPlateSince_.end() && latestFrame_ - riding->second >= RIDING_SECONDS;
+    if (resting && outOfReach && !countedAsRiding) ++stuck;
   }
   return stuck;
 }

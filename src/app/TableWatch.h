@@ -7,11 +7,13 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/core/Handle.h"
 
 namespace zorvex {
+class Object;
 class Runtime;
 }
 
@@ -20,6 +22,8 @@ namespace zorvex::app {
 class TableWatch {
  public:
   static constexpr double WARM_UP_SECONDS = 300.0;  // the table counts as filled after this
+  // A coin on the plate's top this long rides the plate rather than passing over it.
+  static constexpr double RIDING_SECONDS = 60.0;
 
   void AfterFrame(const Runtime& runtime);
   // Adds the figures as members of the run's JSON object, after those already in it.
@@ -31,14 +35,17 @@ class TableWatch {
     double since;
   };
   void Baseline();
+  void FollowRiders(const std::vector<Object*>& coins, double now);
   int CountStuck(const Runtime& runtime) const;
 
   std::vector<Flight> inFlight_;
   std::vector<HandleId> seen_;
+  std::map<HandleId, double> onPlateSince_;  // coins on the plate's top, since when
   int64_t seenDrops_ = 0;
   int64_t landed_ = 0;
   int64_t missed_ = 0;
   size_t mostCoins_ = 0;
+  double latestFrame_ = 0.0;
   bool warm_ = false;
   int64_t creditedAtWarm_ = 0;
   int64_t putInAtWarm_ = 0;

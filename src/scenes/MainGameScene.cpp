@@ -205,12 +205,10 @@ void BuildPusher(Scene& scene) {
   Material stripe = Shiny(0xF2B632, 0.5f);
   band.AddComponent<MeshRenderer>(Mesh::Box({size.x, 0.02f, 0.7f}), stripe);
 
-  // A fixed bar just above the plate's top: coins that land on the plate are
-  // held back by it as the plate withdraws, so they work their way forward
-  // and drop off the plate's front onto the playfield.
-  const float scraperZ = PLATE_FRONT_Z + 3.5f;
-  SolidBox(scene, "Scraper", {0.0f, PLATE_HEIGHT + 0.05f + 0.6f, scraperZ}, {2.0f * HALF_WIDTH, 1.2f, 0.3f},
-           Shiny(0x3A4558, 0.6f), WALL_FRICTION);
+  // The bar that sweeps the plate's top as the plate withdraws.
+  SolidBox(scene, "Scraper",
+           {0.0f, SCRAPER_BOTTOM_Y + SCRAPER_HEIGHT * 0.5f, SCRAPER_FRONT_Z + SCRAPER_DEPTH * 0.5f},
+           {2.0f * HALF_WIDTH, SCRAPER_HEIGHT, SCRAPER_DEPTH}, Shiny(0x3A4558, 0.6f), WALL_FRICTION);
 }
 
 void BuildSidePieces(Scene& scene) {

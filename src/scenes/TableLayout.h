@@ -45,6 +45,15 @@ inline constexpr float PLATE_DEPTH = 12.5f;
 inline constexpr float PLATE_HEIGHT = 1.1f;
 inline constexpr float PLATE_HALF_TRAVEL = 0.5f;  // the front face slides 14.5 to 15.5
 
+// A fixed bar over the plate's top, its front just behind the farthest the
+// plate's front face draws back: as the plate withdraws under it, the bar
+// sweeps whatever lies on the plate's top off the front onto the playfield,
+// as the back wall of a real pusher does. Low enough to pass under the guide.
+inline constexpr float SCRAPER_FRONT_Z = PLATE_FRONT_Z + PLATE_HALF_TRAVEL + 0.05f;
+inline constexpr float SCRAPER_DEPTH = 0.3f;
+inline constexpr float SCRAPER_BOTTOM_Y = PLATE_HEIGHT + 0.05f;
+inline constexpr float SCRAPER_HEIGHT = 0.45f;
+
 inline constexpr float GLASS_Z = 14.0f;           // thrown coins hit it and drop onto the playfield
 inline constexpr float GLASS_BOTTOM_Y = 2.2f;
 inline constexpr float GLASS_TOP_Y = 14.0f;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "app/Autoplayer.h"
 #include "engine/core/Object.h"
@@ -102,6 +103,34 @@ TEST_F(MainGameTest, HoldingThePlayAreaThrowsCoinsOntoTheTable) {
   }
   EXPECT_GE(landed, 4) << "the thrown coins drop behind the glass, in front of the plate";
 }
+
+// A coin that lands on the plate's top does not ride it for ever: the bar
+// over the plate sweeps it off the front as the plate draws back.
+struct PlateTopCase {
+  const char* name;
+  float x;
+  float z;
+};
+
+void PrintTo(const PlateTopCase& c, std::ostream* out) { *out << c.name; }
+
+class PlateTop : public MainGameTest, public ::testing::WithParamInterface<PlateTopCase> {};
+
+TEST_P(PlateTop, ACoinOnThePlatesTopLeavesItWithinTwoStrokes) {
+  world.RunFrames(3);
+  const float top = table::PLATE_HEIGHT + 0.01f;
+  ObjectRef coin = PlaceCoin({GetParam().x, top + table::COIN_THICKNESS * 0.5f + 0.01f, GetParam().z});
+  world.RunSteps(2 * 200);  // the plate's stroke is 200 physics steps
+  ASSERT_TRUE(coin) << "it went off the table altogether";
+  const Vector3 p = coin->GetTransform().Position();
+  EXPECT_LT(p.y, top) << "still on the plate at z " << p.z;
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlateTop,
+                         ::testing::Values(PlateTopCase{"middle_by_the_bar", 0.0f, 15.35f},
+                                           PlateTopCase{"near_the_front", 2.0f, 15.05f},
+                                           PlateTopCase{"by_the_left_wall", 5.6f, 15.3f},
+                                           PlateTopCase{"by_the_right_wall", -5.6f, 15.2f}));
 
 // A long run with a simulated player: nothing is created or lost unseen, and
 // no coin ever ends up under the playfield.

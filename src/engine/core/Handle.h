@@ -6,6 +6,7 @@
 // at the time; when the thing dies the generation moves on, so every handle to
 // it reads as none from then on, even if the slot is reused.
 
+#include <compare>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct HandleId {
   uint32_t generation = 0;  // 0 is never a live generation: a default handle is none
 
   bool operator==(const HandleId&) const = default;
+  // An order for keeping handles in sorted containers; it means nothing else.
+  auto operator<=>(const HandleId&) const = default;
 };
 
 class HandleTable {
