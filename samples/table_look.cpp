@@ -29,6 +29,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Colliders.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderer.h"
@@ -121,6 +122,9 @@ Object& Box(Scene& scene, const char* name, Vector3 centre, Vector3 size, Color 
 void DropCoin(Scene& scene, float x) { scene.Spawn(*Resources::Load(game::Globals::COIN_TEMPLATE), {x, FALL_HEIGHT, DROP_Z}); }
 
 void BuildTable(Scene& scene) {
+  PhysicsSettings physics;
+  physics.gravity = GRAVITY;  // the table's own pull, so the coins fall as they do in the game
+  PhysicsWorld::Create(scene, physics);
   const float length = BACK_Z - FRONT_EDGE_Z;
   const float middleZ = (FRONT_EDGE_Z + BACK_Z) * 0.5f;
   Box(scene, "Playfield", {0, -FLOOR_THICKNESS * 0.5f, middleZ}, {2 * HALF_WIDTH, FLOOR_THICKNESS, length},

@@ -46,9 +46,6 @@ namespace {
 
 using namespace table;
 
-// Heavier than life, so that coins drop and settle with an arcade's snap
-// instead of floating; the throws of the feeder are sized for it.
-constexpr Vector3 TABLE_GRAVITY{0.0f, -30.0f, 0.0f};
 constexpr float FLOOR_FRICTION = 0.2f;
 constexpr float WALL_FRICTION = 0.1f;
 constexpr float PLATE_FRICTION = 0.3f;
@@ -329,7 +326,7 @@ void BuildSound(Scene& scene) {
 void BuildMainGame(Scene& scene) {
   RegisterTableTemplates();
   PhysicsSettings physics;
-  physics.gravity = TABLE_GRAVITY;
+  physics.gravity = GRAVITY;
   PhysicsWorld::Create(scene, physics);
 
   BuildCameraAndLight(scene);

@@ -24,6 +24,10 @@
 
 namespace zorvex::scenes::table {
 
+// Heavier than life, so that coins drop and settle with an arcade's snap
+// instead of floating; the throws of the feeder are sized for it (units/s²).
+inline constexpr Vector3 GRAVITY{0.0f, -30.0f, 0.0f};
+
 // The player's view: from behind and above the plate, looking down the table toward -z.
 inline constexpr Vector3 CAMERA_POSITION{0.0f, 17.37f, 31.18f};
 inline constexpr Vector3 CAMERA_ANGLES{34.765f, 180.0f, 0.0f};
