@@ -6,31 +6,22 @@
 
 #include "engine/platform/DebugLog.h"
 #include "support/CaseNames.h"
+#include "support/TableFile.h"
 #include "support/TableFixture.h"
 #include "scenes/TableSettings.h"
 
 namespace zorvex::game {
 namespace {
 
-struct Record {
-  double values[9];
-};
+using testing::TableRecord;
+using Record = TableRecord;
 
 Bytes TableFile(double angle, const std::vector<Record>& balls, const std::vector<Record>& coins,
                 int32_t claimedCoins = -1) {
-  BinaryWriter out;
-  out.WriteInt32(1);
-  out.WriteDouble(angle);
-  out.WriteInt32(static_cast<int32_t>(balls.size()));
-  for (const Record& r : balls)
-    for (double v : r.values) out.WriteDouble(v);
-  out.WriteInt32(claimedCoins >= 0 ? claimedCoins : static_cast<int32_t>(coins.size()));
-  for (const Record& r : coins)
-    for (double v : r.values) out.WriteDouble(v);
-  return out.Data();
+  return testing::TableFileBytes(angle, balls, coins, claimedCoins);
 }
 
-Record At(double x, double y, double z) { return {{x, y, z, 0, 90, 0, 0.5, 0, -1}}; }
+Record At(double x, double y, double z) { return testing::RecordAt(x, y, z); }
 
 class TableFileTest : public testing::TableFixture {
  protected:
