@@ -34,6 +34,7 @@
 #include "game/table/SideChange.h"
 #include "game/table/StartingPile.h"
 #include "game/table/WinWall.h"
+#include "scenes/Banners.h"
 #include "scenes/Pictures.h"
 #include "scenes/Shell.h"
 #include "scenes/Sounds.h"
@@ -120,7 +121,7 @@ void BuildPlayfield(Scene& scene) {
   // Under the glass a sloping guide, clear of the plate, sends the coins that
   // drop from the glass down onto the playfield in front of the plate.
   const Vector3 guideLow{0.0f, PLATE_HEIGHT + 0.06f, GLASS_Z + 0.15f};
-  const Vector3 guideHigh{0.0f, GLASS_BOTTOM_Y, GLASS_Z + 2.5f};
+  const Vector3 guideHigh{0.0f, GLASS_BOTTOM_Y, GUIDE_HIGH_Z};
   const Vector3 guideRun = guideHigh - guideLow;
   Object& guide = SolidBox(scene, "CoinGuide", (guideLow + guideHigh) * 0.5f, {width, 0.08f, guideRun.Length()},
                            Matte(0xBFE3FF, 0.2f), GUIDE_FRICTION);
@@ -202,10 +203,26 @@ void BuildPusher(Scene& scene) {
   Material stripe = Shiny(0xF2B632, 0.5f);
   band.AddComponent<MeshRenderer>(Mesh::Box({size.x, 0.02f, 0.7f}), stripe);
 
-  // The bar that sweeps the plate's top as the plate withdraws.
+  // The bar that sweeps the plate's top as the plate withdraws, and the
+  // cover it runs back into, over the rest of the plate's top.
   SolidBox(scene, "Scraper",
            {0.0f, SCRAPER_BOTTOM_Y + SCRAPER_HEIGHT * 0.5f, SCRAPER_FRONT_Z + SCRAPER_DEPTH * 0.5f},
            {2.0f * HALF_WIDTH, SCRAPER_HEIGHT, SCRAPER_DEPTH}, Shiny(0x3A4558, 0.6f), WALL_FRICTION);
+  const float coverFrontZ = SCRAPER_FRONT_Z + SCRAPER_DEPTH;
+  SolidBox(scene, "PlateCover",
+           {0.0f, SCRAPER_BOTTOM_Y + SCRAPER_HEIGHT * 0.5f, (coverFrontZ + BACK_Z) * 0.5f},
+           {2.0f * HALF_WIDTH, SCRAPER_HEIGHT, BACK_Z - coverFrontZ}, Matte(0x1B2032), WALL_FRICTION);
+}
+
+// From the guide's high end up to the back wall: what bounces back off the
+// glass slides down it onto the guide instead of landing out of reach.
+void BuildBackboard(Scene& scene) {
+  const Vector3 low{0.0f, GLASS_BOTTOM_Y, GUIDE_HIGH_Z};
+  const Vector3 high{0.0f, BACKBOARD_TOP_Y, BACK_Z};
+  const Vector3 run = high - low;
+  Object& board = SolidBox(scene, "Backboard", (low + high) * 0.5f, {2.0f * HALF_WIDTH, 0.08f, run.Length()},
+                           Matte(0xBFE3FF, 0.2f), WALL_FRICTION);
+  board.GetTransform().SetEulerAngles({-std::atan2(run.y, run.z) * RAD_TO_DEG, 0.0f, 0.0f});
 }
 
 void BuildSidePieces(Scene& scene) {
@@ -333,6 +350,7 @@ void BuildMainGame(Scene& scene) {
   BuildCabinet(scene);
   BuildPlayfield(scene);
   BuildPusher(scene);
+  BuildBackboard(scene);
   BuildSidePieces(scene);
   BuildSensors(scene);
   BuildFeeder(scene);
@@ -344,6 +362,7 @@ void BuildMainGame(Scene& scene) {
   pile.coin = Resources::Load(game::Globals::COIN_TEMPLATE);
   scene.CreateObject("Start").AddComponent<game::StaticValueStarter>();
   scene.CreateObject("AutoSave").AddComponent<game::AutoSave>().withTable = true;
+  AddBanners(scene);
   AddShell(scene, ShellKind::PUSHER);
 }
 

@@ -57,10 +57,18 @@ inline constexpr float SCRAPER_FRONT_Z = PLATE_FRONT_Z + PLATE_HALF_TRAVEL + 0.0
 inline constexpr float SCRAPER_DEPTH = 0.3f;
 inline constexpr float SCRAPER_BOTTOM_Y = PLATE_HEIGHT + 0.05f;
 inline constexpr float SCRAPER_HEIGHT = 0.45f;
+// Behind the bar the plate runs under a cover, so nothing can come to lie
+// on its top out of the bar's reach; above the cover a backboard rises from
+// the guide's high end (z = 16.5, y = 2.2) to the back wall, so a coin that
+// bounces back off the glass slides down it onto the guide.
+inline constexpr float BACKBOARD_TOP_Y = 5.0f;  // at the back wall
 
 inline constexpr float GLASS_Z = 14.0f;           // thrown coins hit it and drop onto the playfield
 inline constexpr float GLASS_BOTTOM_Y = 2.2f;
 inline constexpr float GLASS_TOP_Y = 14.0f;
+// Under the glass a guide slopes from its high end behind the glass down to
+// just in front of the plate's face.
+inline constexpr float GUIDE_HIGH_Z = GLASS_Z + 2.5f;
 
 // Under the front edge, the win sensor catches what falls over it.
 inline constexpr Vector3 WIN_SENSOR_CENTRE{0.0f, -4.0f, FRONT_EDGE_Z - 4.0f};
@@ -97,5 +105,50 @@ inline constexpr float SIDE_PIECE_LENGTH = 8.0f;
 inline constexpr float SIDE_PIECE_BASE_Z = 9.68f;     // the pieces' centre at table side 0
 inline constexpr float SIDE_PIECE_Z_PER_SIDE = 6.12f; // and how far back a whole setting moves them
 inline constexpr float FIXED_SIDE_WALL_FRONT_Z = 17.8f;  // the back part of each side edge is always closed
+
+// The two bonus fields stand in wings of the cabinet on either side of the
+// table, at table height, well clear of the coins (which never pass
+// |x| = 8.5): each is a floor with a gold rim round it, on a dark wing that
+// rises from the cabinet's foot to just under it. A field's object sits at
+// the middle of its floor's top, so that the field turns about that point
+// when its play moves it; the rim and the signs ride on it as children.
+inline constexpr float BONUS_RIM_THICKNESS = 0.35f;
+inline constexpr float BONUS_FLOOR_THICKNESS = 0.3f;
+inline constexpr float BONUS_WING_MARGIN = 0.8f;   // the wing shows this much round the rim
+inline constexpr float BONUS_WING_BOTTOM_Y = -6.0f;  // the cabinet's foot
+
+// The voxel tray, on the -x side (the right of the screen seen from the
+// table). Its camera looks down on it from behind and above, toward -z:
+//
+//                      back rim, z = 6.5 (top of the screen)
+//            x = -13.8 +------------------+ x = -9.3, against the cabinet's
+//      -x (screen      |  the ball drops  |   side panel; the table lies
+//       right)         |  across z = 10.05|   beyond it (screen left)
+//                      |                  |
+//                      +------------------+
+//                      front rim, z = 15.5 (toward the camera)
+inline constexpr Vector3 VOXEL_TRAY_CENTRE{-11.55f, 1.0f, 11.0f};
+inline constexpr float VOXEL_TRAY_WIDTH = 4.5f;   // inside the rim, along x
+inline constexpr float VOXEL_TRAY_DEPTH = 9.0f;   // inside the rim, along z
+inline constexpr float VOXEL_RIM_HEIGHT = 0.8f;   // above the floor's top
+inline constexpr float VOXEL_CUBE = 0.5f;         // the blocks the rim is built of
+inline constexpr float VOXEL_SIGN_HEIGHT = 2.0f;  // the sign over the back rim
+
+// The pixel jackpot field, on the +x side (the left of the screen from the
+// table), looked at the same way; its ball comes in over the +x end:
+//
+//                      back rim, z = 5.1, with the jackpot's backboard
+//            x = 18.9 +-------------------------+ x = 9.3, against the
+//      +x (screen     | ball  (x 17.94,         |  cabinet's side panel;
+//       left)         | drops  z 9.605)         |  the table beyond it
+//                     |                         |  (screen right)
+//                     +-------------------------+
+//                      front rim, z = 16.1
+inline constexpr Vector3 JACKPOT_FIELD_CENTRE{14.1f, 0.6f, 10.6f};
+inline constexpr float JACKPOT_FIELD_WIDTH = 9.6f;   // inside the rim, along x
+inline constexpr float JACKPOT_FIELD_DEPTH = 11.0f;  // inside the rim, along z
+inline constexpr float JACKPOT_RIM_HEIGHT = 0.7f;    // above the floor's top
+inline constexpr float JACKPOT_BOARD_HEIGHT = 3.2f;  // the backboard over the back rim
+inline constexpr float JACKPOT_BOARD_WIDTH = 7.0f;
 
 }  // namespace zorvex::scenes::table

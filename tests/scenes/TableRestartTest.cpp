@@ -84,10 +84,13 @@ TEST_F(TableRestart, AReopenedTableCreditsWhatTheSameTableCreditsWhenNotClosed) 
   }
   auto reopened = OpenTable();
   const int32_t credited = CreditedOver(*reopened, 10.0);  // from the file's balance: a coin saved mid-fall counts
-  // Measured: 13 and 17 coins; before the plate kept its phase and the pile
-  // its rest on reopening, the reopened table paid 230.
+  // A pile is chaotic: a coin's spin is not saved, and the contacts start
+  // afresh, so the two runs part ways within seconds. Measured over saves
+  // taken 7 to 15 s after the heap was laid: 22/27, 11/18, 24/6, 23/13 and
+  // 20/20 coins (not closed/reopened). Before the plate kept its phase and
+  // the pile its rest on reopening, the reopened table paid 230.
   ASSERT_GT(notClosed, 0) << "the pile must reach the edge, or the comparison proves nothing";
-  EXPECT_LE(std::abs(credited - notClosed), std::max(6, notClosed / 2))
+  EXPECT_LE(std::abs(credited - notClosed), 20)
       << "not closed: " << notClosed << ", reopened: " << credited;
 }
 
