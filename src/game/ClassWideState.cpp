@@ -1,6 +1,10 @@
 #include "game/ClassWideState.h"
 
+#include "game/lottery/ChanceInfo.h"
+#include "game/lottery/FirstLottary.h"
 #include "game/lottery/LottaryManager.h"
+#include "game/lottery/WinInfo.h"
+#include "game/lottery/WinInfo2.h"
 #include "game/presentation/Fade.h"
 #include "game/slot/Slot.h"
 #include "game/state/Globals.h"
@@ -61,6 +65,14 @@ void ResetTable() {
   TableStats::Reset();
   Slot::canUpdateStock = false;
   LottaryManager::nowLottary = LottaryManager::LOTTARY::NULL_LOTTARY;
+  FirstLottary::hitPocket = FirstLottary::FIRST_LOT::NONE;
+}
+
+// The banners' queues are never emptied in a session; only a new one starts them empty.
+void ResetBanners() {
+  ChanceInfo::chanceBuf.clear();
+  WinInfo::winBuf.clear();
+  WinInfo2::winBuf.clear();
 }
 
 }  // namespace
@@ -70,6 +82,7 @@ void ResetClassWideState() {
   ResetSavesAndHandles();
   ResetPresentation();
   ResetTable();
+  ResetBanners();
 }
 
 }  // namespace zorvex::game

@@ -20,12 +20,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PlayArea.h"
+#include "game/bonus/CameraWork.h"
 #include "game/presentation/BGM.h"
 #include "game/presentation/DigitSystem.h"
 #include "game/state/Globals.h"
 #include "game/state/SE.h"
 #include "game/state/AutoSave.h"
-#include "game/state/StaticValueStarter.h"
 #include "game/table/Checker.h"
 #include "game/table/DestroyBall.h"
 #include "game/table/DestroyWall.h"
@@ -35,8 +35,11 @@
 #include "game/table/StartingPile.h"
 #include "game/table/WinWall.h"
 #include "scenes/Banners.h"
+#include "scenes/BonusViews.h"
+#include "scenes/FirstLottery.h"
 #include "scenes/Pictures.h"
 #include "scenes/Shell.h"
+#include "scenes/SlotScenery.h"
 #include "scenes/Sounds.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TableSettings.h"
@@ -91,6 +94,7 @@ void BuildCameraAndLight(Scene& scene) {
   Camera& lens = camera.AddComponent<Camera>();
   lens.fieldOfView = CAMERA_FIELD_OF_VIEW;
   lens.background = Color::Hex(0x10131C);
+  camera.AddComponent<game::CameraWork>();
 
   Object& light = scene.CreateObject("Light");
   light.GetTransform().SetEulerAngles({55.0f, 160.0f, 0.0f});
@@ -126,6 +130,16 @@ void BuildPlayfield(Scene& scene) {
   Object& guide = SolidBox(scene, "CoinGuide", (guideLow + guideHigh) * 0.5f, {width, 0.08f, guideRun.Length()},
                            Matte(0xBFE3FF, 0.2f), GUIDE_FRICTION);
   guide.GetTransform().SetEulerAngles({-std::atan2(guideRun.y, guideRun.z) * RAD_TO_DEG, 0.0f, 0.0f});
+
+  // Behind the bar over the plate, the space under the guide is filled: a
+  // coin that found its way in there would lie out of everything's reach.
+  const float fromBar = (SCRAPER_FRONT_Z - guideLow.z) / guideRun.z;
+  const Vector3 fillStart = guideLow + guideRun * fromBar;
+  const Vector3 fillRun = guideHigh - fillStart;
+  const Vector3 below = Vector3{0.0f, guideRun.z, -guideRun.y}.Normalized() * (GUIDE_FILL_THICKNESS * 0.5f + 0.04f);
+  Object& fill = SolidBox(scene, "GuideFill", (fillStart + guideHigh) * 0.5f - below,
+                          {width, GUIDE_FILL_THICKNESS, fillRun.Length()}, Matte(0x1B2032), WALL_FRICTION);
+  fill.GetTransform().SetEulerAngles(guide.GetTransform().LocalEulerAngles());
 
   // The side edges: a fixed wall at the back of each, open in front of it.
   const float fixedLength = BACK_Z - FIXED_SIDE_WALL_FRONT_Z;
@@ -210,18 +224,23 @@ void BuildPusher(Scene& scene) {
            {2.0f * HALF_WIDTH, SCRAPER_HEIGHT, SCRAPER_DEPTH}, Shiny(0x3A4558, 0.6f), WALL_FRICTION);
   const float coverFrontZ = SCRAPER_FRONT_Z + SCRAPER_DEPTH;
   SolidBox(scene, "PlateCover",
-           {0.0f, SCRAPER_BOTTOM_Y + SCRAPER_HEIGHT * 0.5f, (coverFrontZ + BACK_Z) * 0.5f},
-           {2.0f * HALF_WIDTH, SCRAPER_HEIGHT, BACK_Z - coverFrontZ}, Matte(0x1B2032), WALL_FRICTION);
+           {0.0f, SCRAPER_BOTTOM_Y + SCRAPER_HEIGHT * 0.5f, (coverFrontZ + GUIDE_HIGH_Z) * 0.5f},
+           {2.0f * HALF_WIDTH, SCRAPER_HEIGHT, GUIDE_HIGH_Z - coverFrontZ}, Matte(0x1B2032), WALL_FRICTION);
 }
 
-// From the guide's high end up to the back wall: what bounces back off the
-// glass slides down it onto the guide instead of landing out of reach.
+// From the guide's high end up to the back wall, a slope that what bounces
+// back off the glass slides down onto the guide. It is a solid block down
+// into the plate's body (which passes through scenery), so there is no room
+// under it for a coin to come to rest out of reach.
 void BuildBackboard(Scene& scene) {
-  const Vector3 low{0.0f, GLASS_BOTTOM_Y, GUIDE_HIGH_Z};
+  // A hair above the guide's top at its high end, so a coin sliding down
+  // steps down onto the guide instead of catching on its edge.
+  const Vector3 low{0.0f, GLASS_BOTTOM_Y + 0.06f, GUIDE_HIGH_Z};
   const Vector3 high{0.0f, BACKBOARD_TOP_Y, BACK_Z};
   const Vector3 run = high - low;
-  Object& board = SolidBox(scene, "Backboard", (low + high) * 0.5f, {2.0f * HALF_WIDTH, 0.08f, run.Length()},
-                           Matte(0xBFE3FF, 0.2f), WALL_FRICTION);
+  const Vector3 down = Vector3{0.0f, run.z, -run.y}.Normalized() * (BACKBOARD_THICKNESS * 0.5f);
+  Object& board = SolidBox(scene, "Backboard", (low + high) * 0.5f - down,
+                           {2.0f * HALF_WIDTH, BACKBOARD_THICKNESS, run.Length()}, Matte(0x1B2032), WALL_FRICTION);
   board.GetTransform().SetEulerAngles({-std::atan2(run.y, run.z) * RAD_TO_DEG, 0.0f, 0.0f});
 }
 
@@ -348,6 +367,7 @@ void BuildMainGame(Scene& scene) {
 
   BuildCameraAndLight(scene);
   BuildCabinet(scene);
+  AddBonusViews(scene);
   BuildPlayfield(scene);
   BuildPusher(scene);
   BuildBackboard(scene);
@@ -360,8 +380,9 @@ void BuildMainGame(Scene& scene) {
   game::StartingPile& pile = scene.CreateObject("StartingPile").AddComponent<game::StartingPile>();
   SetUp(pile);
   pile.coin = Resources::Load(game::Globals::COIN_TEMPLATE);
-  scene.CreateObject("Start").AddComponent<game::StaticValueStarter>();
+  AddFirstLottery(scene);
   scene.CreateObject("AutoSave").AddComponent<game::AutoSave>().withTable = true;
+  AddSlot(scene);
   AddBanners(scene);
   AddShell(scene, ShellKind::PUSHER);
 }

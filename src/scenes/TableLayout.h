@@ -55,13 +55,17 @@ inline constexpr float PLATE_HALF_TRAVEL = 0.5f;  // the front face slides 14.5 
 // as the back wall of a real pusher does. Low enough to pass under the guide.
 inline constexpr float SCRAPER_FRONT_Z = PLATE_FRONT_Z + PLATE_HALF_TRAVEL + 0.05f;
 inline constexpr float SCRAPER_DEPTH = 0.3f;
-inline constexpr float SCRAPER_BOTTOM_Y = PLATE_HEIGHT + 0.05f;
-inline constexpr float SCRAPER_HEIGHT = 0.45f;
+// Its bottom clears the plate's top (y = 1.11) by a hundredth, so no coin
+// slips under it; its top reaches just under the guide (whose underside is
+// at y = 1.74 over the bar's front), so no coin climbs over it.
+inline constexpr float SCRAPER_BOTTOM_Y = PLATE_HEIGHT + 0.02f;
+inline constexpr float SCRAPER_HEIGHT = 0.6f;
 // Behind the bar the plate runs under a cover, so nothing can come to lie
 // on its top out of the bar's reach; above the cover a backboard rises from
 // the guide's high end (z = 16.5, y = 2.2) to the back wall, so a coin that
 // bounces back off the glass slides down it onto the guide.
 inline constexpr float BACKBOARD_TOP_Y = 5.0f;  // at the back wall
+inline constexpr float BACKBOARD_THICKNESS = 3.0f;  // down into the plate's body
 
 inline constexpr float GLASS_Z = 14.0f;           // thrown coins hit it and drop onto the playfield
 inline constexpr float GLASS_BOTTOM_Y = 2.2f;
@@ -69,6 +73,7 @@ inline constexpr float GLASS_TOP_Y = 14.0f;
 // Under the glass a guide slopes from its high end behind the glass down to
 // just in front of the plate's face.
 inline constexpr float GUIDE_HIGH_Z = GLASS_Z + 2.5f;
+inline constexpr float GUIDE_FILL_THICKNESS = 0.7f;  // under the guide behind the plate's bar
 
 // Under the front edge, the win sensor catches what falls over it.
 inline constexpr Vector3 WIN_SENSOR_CENTRE{0.0f, -4.0f, FRONT_EDGE_Z - 4.0f};
@@ -118,37 +123,138 @@ inline constexpr float BONUS_WING_MARGIN = 0.8f;   // the wing shows this much r
 inline constexpr float BONUS_WING_BOTTOM_Y = -6.0f;  // the cabinet's foot
 
 // The voxel tray, on the -x side (the right of the screen seen from the
-// table). Its camera looks down on it from behind and above, toward -z:
+// table). Its camera looks down on it from behind and above, toward -z, and
+// sees it as drawn here, +x on the left as in the map at the top:
 //
-//                      back rim, z = 6.5 (top of the screen)
-//            x = -13.8 +------------------+ x = -9.3, against the cabinet's
-//      -x (screen      |  the ball drops  |   side panel; the table lies
-//       right)         |  across z = 10.05|   beyond it (screen left)
-//                      |                  |
-//                      +------------------+
-//                      front rim, z = 15.5 (toward the camera)
-inline constexpr Vector3 VOXEL_TRAY_CENTRE{-11.55f, 1.0f, 11.0f};
-inline constexpr float VOXEL_TRAY_WIDTH = 4.5f;   // inside the rim, along x
+//                    back rim z = 6.5, the sign over it (top of the screen)
+//   the table,  x = -9.1 +------------------+ x = -14.1        -x
+//   beyond the cabinet's |  the ball drops  |
+//   side panel           |  across z = 10.05|
+//                        |  x -9.86..-13.25 |
+//                        +------------------+
+//                    front rim z = 15.5 (toward the camera)
+inline constexpr Vector3 VOXEL_TRAY_CENTRE{-11.6f, 1.0f, 11.0f};
+inline constexpr float VOXEL_TRAY_WIDTH = 5.0f;   // inside the rim, along x
 inline constexpr float VOXEL_TRAY_DEPTH = 9.0f;   // inside the rim, along z
-inline constexpr float VOXEL_RIM_HEIGHT = 0.8f;   // above the floor's top
-inline constexpr float VOXEL_CUBE = 0.5f;         // the blocks the rim is built of
+// The rim is built of blocks: a ring of them on the floor and every other
+// one again on top, so the sizes inside the rim are whole numbers of blocks.
+inline constexpr float VOXEL_CUBE = 0.5f;
 inline constexpr float VOXEL_SIGN_HEIGHT = 2.0f;  // the sign over the back rim
 
 // The pixel jackpot field, on the +x side (the left of the screen from the
-// table), looked at the same way; its ball comes in over the +x end:
+// table), seen by its camera the same way; its ball comes in over the +x end:
 //
-//                      back rim, z = 5.1, with the jackpot's backboard
-//            x = 18.9 +-------------------------+ x = 9.3, against the
-//      +x (screen     | ball  (x 17.94,         |  cabinet's side panel;
-//       left)         | drops  z 9.605)         |  the table beyond it
-//                     |                         |  (screen right)
+//                    back rim z = 5.1, the jackpot's backboard over it
+//   +x       x = 18.9 +-------------------------+ x = 9.3, against the
+//                     |  the ball drops at      |  cabinet's side panel;
+//                     |  x 17.94, z 9.605       |  the table beyond it
+//                     |                         |
 //                     +-------------------------+
-//                      front rim, z = 16.1
+//                    front rim z = 16.1 (toward the camera)
 inline constexpr Vector3 JACKPOT_FIELD_CENTRE{14.1f, 0.6f, 10.6f};
 inline constexpr float JACKPOT_FIELD_WIDTH = 9.6f;   // inside the rim, along x
 inline constexpr float JACKPOT_FIELD_DEPTH = 11.0f;  // inside the rim, along z
 inline constexpr float JACKPOT_RIM_HEIGHT = 0.7f;    // above the floor's top
 inline constexpr float JACKPOT_BOARD_HEIGHT = 3.2f;  // the backboard over the back rim
 inline constexpr float JACKPOT_BOARD_WIDTH = 7.0f;
+
+// The slot, on the back panel right under the marquee, between the front
+// edge and the first lottery's board above it, seen from the table camera as:
+//
+//   back panel z = 3.2, up to the marquee's foot (y = 6.25)
+//                          o o o o o o o o o o        stock lamps, y = 5.65
+//   +x (screen left)  [0] [1] [2] [3] [4] [5] [6]     -x (screen right)
+//                      cards at y = 3.5, standing out to z = 4.8
+//   ----------- side pieces' tops (y = 2) and the front edge (z = 7.23) -----------
+//
+// The row stands high enough that the side pieces, at the front of the side
+// edges, pass under its outer cards, and the stock lamps low enough that the
+// board's swing does not hide them. The cards stand out from the panel by
+// more than half their height, so they turn over about their x axis without
+// touching it. The slot's ball drops from high over the middle of the table,
+// just behind the front edge, and falls past the board onto the playfield.
+inline constexpr Vector3 SLOT_PANEL_CENTRE{0.0f, 2.85f, 3.2f};
+inline constexpr Vector2 SLOT_PANEL_SIZE{17.0f, 6.8f};
+inline constexpr Vector3 SLOT_ROW_CENTRE{0.0f, 3.5f, 4.8f};  // the middle card, position 3
+inline constexpr float SLOT_CARD_SPACING = 2.25f;  // centre to centre; position 0 on the +x side
+inline constexpr float SLOT_CARD_WIDTH = 2.1f;     // the height follows the picture
+inline constexpr float SLOT_BACK_FACE_GAP = 0.03f;  // behind the card's face while it faces the player
+inline constexpr Vector3 SLOT_STOCK_ROW_CENTRE{0.0f, 5.65f, 3.25f};
+inline constexpr float SLOT_STOCK_LAMP_SPACING = 0.9f;  // lamp 0 on the +x side
+inline constexpr float SLOT_STOCK_LAMP_SIZE = 0.6f;
+inline constexpr Vector3 SLOT_BALL_DROP{0.0f, 16.2f, 9.83f};
+
+// The first lottery's board, above the front edge: wider than the screen
+// (only its middle shows) and high enough that its pockets ride in the upper
+// quarter of the screen. Seen from the table camera, in the board's own
+// units (the board turns about its origin, leaning back 1.9 degrees and
+// swinging about z; its pockets stay level):
+//
+//      backboard, local z 7.26 (behind the pockets), the prize signs before it
+//   x = 14.5 |<lip   interior   ^<lip   interior   ^  ...                  | x = -14.5
+//   end wall |<-- the pockets drift toward +x (the screen's left), new ones --| end wall
+//   (screen  |    come in at x = -14 and leave at 14.5; ball drop over x 3.9 |
+//    left)   glass front, local z 8.86 (toward the camera), floor top y 0.5
+//
+// Each pocket is a tall divider with a pointed top at its back (^) and the
+// interior ahead of it up to the next pocket's divider, a low lip at its
+// front: the pockets follow each other closely, so the conveyor is closed
+// wherever it has come and a ball that lands on a divider rolls off into
+// one interior or the other. Only the leading pocket has nothing ahead of
+// its lip; a ball that came down before the first pockets had come across
+// (in a scene's first seconds) is pushed along by that lip to the end wall
+// at x = 14.5, where the lip passes under it (it is lower than the ball's
+// middle) and it drops into the interior, well before the pocket leaves.
+// The pocket's trigger fills its interior but for a ball's width short of
+// the lip, so a ball is caught once, inside, and not while it lies on a lip.
+// The board stands at z = -0.5 so that the pockets' line (local y 1, z 8.06)
+// runs at world y 9.97, z 7.52, under the drop point (3.9, 16.2, 7.532),
+// with the glass at z 8.35: the slot's ball and the shower's coins (z 9.83
+// to 10) fall past it onto the table.
+inline constexpr Vector3 FIRST_LOTTERY_POSITION{0.0f, 8.7f, -0.5f};
+inline constexpr float FIRST_LOTTERY_SPEED = 0.008f;  // half-turns per physics step: a swing every 5 s
+inline constexpr float FIRST_LOTTERY_RADIUS = 5.0f;   // degrees each way
+inline constexpr float FIRST_LOTTERY_BALL_RADIUS = 0.5f;
+inline constexpr float FIRST_LOTTERY_BALL_MASS = 1.0f;
+// The channel the pockets ride in, board-local: a resting ball's centre is
+// on the pockets' line.
+inline constexpr float FIRST_LOTTERY_FLOOR_TOP_Y = 0.5f;
+inline constexpr float FIRST_LOTTERY_FLOOR_THICKNESS = 0.6f;
+inline constexpr float FIRST_LOTTERY_BACK_Z = 7.26f;   // inner faces
+inline constexpr float FIRST_LOTTERY_FRONT_Z = 8.86f;
+inline constexpr float FIRST_LOTTERY_END_X = 14.5f;   // the end walls' inner faces, at -+
+inline constexpr float FIRST_LOTTERY_WALL_THICKNESS = 0.3f;
+// Above the floor's top; its top stays under the counters at the top of the screen.
+inline constexpr float FIRST_LOTTERY_BACKBOARD_HEIGHT = 3.1f;
+// Higher than the middle of a ball on a divider's top, so none can roll out
+// over it; under the prize signs, so they show over it.
+inline constexpr float FIRST_LOTTERY_GLASS_HEIGHT = 2.1f;
+inline constexpr float FIRST_LOTTERY_END_WALL_HEIGHT = 2.8f;
+// A pocket in its own level frame, its origin on the pockets' line, x along
+// the conveyor. Its walls reach below the floor by more than the swing tilts
+// the floor under them.
+inline constexpr float POCKET_HALF_LENGTH = 1.95f;         // -1.95 to 1.95; the next one 3.9 to 4 ahead
+inline constexpr float POCKET_DIVIDER_THICKNESS = 0.15f;   // at the back
+inline constexpr float POCKET_DIVIDER_TOP = 1.5f;          // above the floor: no ball jumps it
+inline constexpr float POCKET_DIVIDER_PEAK = 0.12f;        // the pointed top, on which no ball rests
+inline constexpr float POCKET_LIP_FACE_X = 1.6f;           // the lip's inner face; it runs to the front
+inline constexpr float POCKET_LIP_TOP = 0.3f;              // above the floor, under a ball's middle
+inline constexpr float POCKET_LIP_TIP = -0.05f;            // its slope's foot at the front, under the floor
+inline constexpr float POCKET_WALL_FOOT = -0.45f;          // under the floor
+inline constexpr float POCKET_HALF_DEPTH = 0.78f;          // along z, just inside the channel
+// The trigger: the interior, short of the walls, and short of the lip by
+// more than a ball's radius, so that a ball perched on the lip is not caught
+// yet (on the leading pocket, with nothing ahead, it may drop off forward,
+// to be caught once the lip scoops it in) while one against the lip inside
+// is; high enough to hold a ball lying on another, below a ball on the
+// divider's top.
+inline constexpr float POCKET_TRIGGER_MARGIN = 0.05f;
+inline constexpr float POCKET_TRIGGER_LIP_GAP = FIRST_LOTTERY_BALL_RADIUS + POCKET_TRIGGER_MARGIN;
+inline constexpr float POCKET_TRIGGER_TOP = 1.2f;          // above the floor
+inline constexpr float POCKET_TRIGGER_HALF_DEPTH = 0.7f;
+// The prize sign, over the interior in front of the backboard, above the glass.
+inline constexpr float POCKET_SIGN_HEIGHT = 2.6f;          // its centre above the floor
+inline constexpr float POCKET_SIGN_SCALE = 0.85f;          // of the picture's own size
+inline constexpr float POCKET_SIGN_Z = -0.72f;             // from the pockets' line
 
 }  // namespace zorvex::scenes::table

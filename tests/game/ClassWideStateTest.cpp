@@ -8,7 +8,11 @@
 #include <functional>
 #include <ostream>
 
+#include "game/lottery/ChanceInfo.h"
+#include "game/lottery/FirstLottary.h"
 #include "game/lottery/LottaryManager.h"
+#include "game/lottery/WinInfo.h"
+#include "game/lottery/WinInfo2.h"
 #include "game/presentation/Fade.h"
 #include "game/slot/Slot.h"
 #include "game/state/Globals.h"
@@ -81,6 +85,12 @@ const ClassWideValue VALUES[] = {
     {"slotStockLamps", [](Scene&) { Slot::canUpdateStock = true; }, [] { return !Slot::canUpdateStock; }},
     {"lotteryInProgress", [](Scene&) { LottaryManager::nowLottary = LottaryManager::LOTTARY::FIRSTLOT; },
      [] { return LottaryManager::nowLottary == LottaryManager::LOTTARY::NULL_LOTTARY; }},
+    {"firstLotteryCatch", [](Scene&) { FirstLottary::hitPocket = FirstLottary::FIRST_LOT::NEXT; },
+     [] { return FirstLottary::hitPocket == FirstLottary::FIRST_LOT::NONE; }},
+    {"chanceBanners", [](Scene&) { ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::FEVER); },
+     [] { return ChanceInfo::chanceBuf.empty(); }},
+    {"winBanners", [](Scene&) { WinInfo::winBuf.push_back(50); }, [] { return WinInfo::winBuf.empty(); }},
+    {"betWinBanners", [](Scene&) { WinInfo2::winBuf.push_back(150); }, [] { return WinInfo2::winBuf.empty(); }},
 };
 
 class ClassWideState : public testing::GameFixture, public ::testing::WithParamInterface<ClassWideValue> {};

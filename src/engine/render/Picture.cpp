@@ -28,35 +28,57 @@ const char* FontFile(FontFace face) {
 }
 
 // Fonts stay open for the process: pictures are made at start-up and the
-// same few faces and sizes come back again and again.
-TTF_Font* FontFor(FontFace face, int size) {
-  static bool started = false;
-  static bool failed = false;
-  static std::map<std::pair<FontFace, int>, TTF_Font*> fonts;
-  if (failed) return nullptr;
-  if (!started) {
-    if (TTF_Init() != 0) {
-      DebugLog::Write(std::string("Picture: the font library did not start: ") + TTF_GetError());
-      failed = true;
-      return nullptr;
+// same few faces and sizes come back again and again. They are closed, and
+// the font library stopped, when the process ends, so that a leak check at
+// exit sees only what is really lost.
+class FontCache {
+ public:
+  FontCache() = default;
+  FontCache(const FontCache&) = delete;
+  FontCache& operator=(const FontCache&) = delete;
+  ~FontCache() {
+    for (auto& entry : fonts_)
+      if (entry.second) TTF_CloseFont(entry.second);
+    fonts_.clear();
+    if (started_) TTF_Quit();
+  }
+
+  TTF_Font* Find(FontFace face, int size) {
+    if (failed_) return nullptr;
+    if (!started_) {
+      if (TTF_Init() != 0) {
+        DebugLog::Write(std::string("Picture: the font library did not start: ") + TTF_GetError());
+        failed_ = true;
+        return nullptr;
+      }
+      started_ = true;
     }
-    started = true;
+    size = std::clamp(size, 1, 1024);
+    auto key = std::make_pair(face, size);
+    if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+    TTF_Font* font = nullptr;
+    for (const char* directory : FONT_DIRECTORIES) {
+      font = TTF_OpenFont((std::string(directory) + FontFile(face)).c_str(), size);
+      if (font) break;
+    }
+    if (!font) {
+      if (!warned_) DebugLog::Write(std::string("Picture: the DejaVu font ") + FontFile(face) + " is missing; text is left out");
+      warned_ = true;
+    }
+    fonts_[key] = font;
+    return font;
   }
-  size = std::clamp(size, 1, 1024);
-  auto key = std::make_pair(face, size);
-  if (auto found = fonts.find(key); found != fonts.end()) return found->second;
-  TTF_Font* font = nullptr;
-  for (const char* directory : FONT_DIRECTORIES) {
-    font = TTF_OpenFont((std::string(directory) + FontFile(face)).c_str(), size);
-    if (font) break;
-  }
-  if (!font) {
-    static bool warned = false;
-    if (!warned) DebugLog::Write(std::string("Picture: the DejaVu font ") + FontFile(face) + " is missing; text is left out");
-    warned = true;
-  }
-  fonts[key] = font;
-  return font;
+
+ private:
+  bool started_ = false;
+  bool failed_ = false;
+  bool warned_ = false;
+  std::map<std::pair<FontFace, int>, TTF_Font*> fonts_;
+};
+
+TTF_Font* FontFor(FontFace face, int size) {
+  static FontCache cache;
+  return cache.Find(face, size);
 }
 
 // The coverage of each pixel of a line of text (0..255), rows from the top.

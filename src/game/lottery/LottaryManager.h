@@ -1,18 +1,113 @@
 #pragma once
 // Runs the won lotteries of the pusher game one at a time.
+//
+// Whatever wins a lottery starts AddChallengeIcon on itself: an icon slides
+// into the column of icons and, once it has arrived (101 physics steps), its
+// kind joins the lottery queue (StaticValue::lottaryBuf). The manager's
+// driving sequence takes the head of the queue whenever no freezing lottery
+// runs and no jackpot shower is pending, saves both files, sends the icon
+// away and runs the lottery: the first lottery beside normal play, the voxel
+// lottery and the pixel jackpot chance with the table frozen and the camera
+// on their own fields.
+//
+// The manager's object is a screen element; the icons are its children, in
+// its local canvas units.
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/sequence/Sequence.h"
+
+namespace zorvex {
+struct Sprite;
+}  // namespace zorvex
 
 namespace zorvex::game {
+
+class AdMobInterstitial;
+class CameraWork;
+class FirstLottary;
 
 class LottaryManager : public Component {
  public:
   enum class LOTTARY : int32_t { NULL_LOTTARY = 0, FIRSTLOT = 1, VOXEL = 2, PIXEL_JPC = 3, FEVER = 4 };
 
-  // The bonus lottery now holding the table; NULL_LOTTARY while none runs.
+  // The icon column, in the manager's local canvas units.
+  static constexpr float ICON_X = -452.0f;
+  static constexpr float ICON_SCALE = 0.5f;
+  static constexpr float ICON_TOP_Y = 620.0f;      // slot 0
+  static constexpr float ICON_SPACING = 128.0f;    // slot n sits this much lower per n
+  static constexpr float ICON_ENTRY_Y = -1920.0f;  // icons come up from below the screen
+  static constexpr float ICON_EXIT_Y = 1920.0f;    // and leave over its top
+  static constexpr int ICON_BEZIER_DEGREE = 3;
+  static constexpr float ICON_SLIDE_STEP = 0.01f;    // the slide in: 101 physics steps
+  static constexpr float ICON_LEAVE_STEP = 0.02f;    // the way out: 51
+  static constexpr float ICON_CLOSE_UP_STEP = 0.05f;  // each icon moving up a slot: 20
+  // Payout of the hidden jackpot command.
+  static constexpr int32_t DEBUG_JACKPOT_COINS = 2000;
+
+  // What the manager runs a bonus game with: the game's own sequence, run
+  // under the manager and waited for until its end.
+  using BonusGame = std::function<Sequence()>;
+
+  // Settings, from the scene. A lottery whose game the scene lacks is taken
+  // off the queue with a log line when its turn comes.
+  // The icon pictures, by kind - 1: FIRSTLOT, VOXEL, PIXEL_JPC.
+  std::array<const Sprite*, 3> challengeSprite{};
+  Ref<FirstLottary> firstLottary;
+  Ref<CameraWork> cameraWork;
+  BonusGame startVoxel;  // the voxel lottery's StartVoxel
+  BonusGame startJPC;    // the pixel jackpot chance's StartJPC
+  // The full-screen advert; when the scene gives none, its placement of this
+  // name, which every game scene has.
+  Ref<AdMobInterstitial> adMobInterstitial;
+  static constexpr const char* INTERSTITIAL_OBJECT = "AdMobInterstitial";
+
+  // The bonus lottery now holding the table (VOXEL or PIXEL_JPC); NULL_LOTTARY
+  // while none runs, the first lottery included.
   static inline LOTTARY nowLottary = LOTTARY::NULL_LOTTARY;
+
+  // Slot n of the icon column.
+  static float IconSlotY(size_t n) { return ICON_TOP_Y - ICON_SPACING * static_cast<float>(n); }
+
+  void Start() override;
+
+  // Started, not waited for, by whatever won the lottery, and owned by it:
+  // the kind is queued only if that owner is still there once the icon has
+  // slid in.
+  Sequence AddChallengeIcon(LOTTARY lottaryType);
+  // Sends the top icon away and takes the head of the queue with it.
+  Sequence DeleteChallengeIcon();
+  // Freezes the coins where they lie and holds the pusher; balls move on.
+  void StopField();
+  void StartField();
+
+  // Hidden controls; nothing in the game's own play calls them.
+  void DebugAddSeeSaw();
+  void DebugAddVoxel();
+  void DebugAddPJPC();
+  // Pays the debug jackpot and starts its shower.
+  void DebugJP();
+
+  // The icons on screen, top first.
+  const std::vector<ObjectRef>& IconObj() const { return iconObj; }
+
+ private:
+  Sequence LottaryManagement();
+  Sequence RunFirstLottary();
+  Sequence RunVoxel();
+  Sequence RunPixelJPC();
+  Sequence TakeOffTheQueue();
+  bool CanRun(LOTTARY kind) const;
+  void SetIconY(Object& icon, float y) const;
+  void FreezeCoins(bool frozen);
+
+  std::vector<ObjectRef> iconObj;
+  uint64_t headsRemoved = 0;  // by DeleteChallengeIcon, in the life of the manager
 };
 
 }  // namespace zorvex::game

@@ -41,6 +41,11 @@ bool ReadMainFields(BinaryReader& in) {
   // A player who left with fewer than 100 coins comes back with 1000.
   if (StaticValue::coins < MIN_RETURNING_COINS) StaticValue::coins = StaticValue::FIRST_START_COINS;
   if (!in.ReadInt32(winCoins)) return false;
+  // The payout queue counts coins still to come: never fewer than none.
+  if (winCoins < 0) {
+    DebugLog::Write("SaveData: winCoins out of range, read as 0");
+    winCoins = 0;
+  }
   StaticValue::winCoins = winCoins;
   if (!in.ReadDouble(bgmVolume)) return false;
   StaticValue::bgmVolume = SoundSetting(bgmVolume, 1.0f, "bgmVolume");

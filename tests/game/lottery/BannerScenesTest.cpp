@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -244,10 +245,12 @@ TEST_F(PusherSceneBanners, DrawOverTheCountersAndUnderTheShellAndShowAQueuedChan
   EXPECT_EQ(banner->GetTransform().LocalPosition().x, game::ChanceInfo::EDGE - 150.0f) << "on its way in";
 }
 
-// The pictures themselves.
+// The pictures themselves. A case names its picture and paints it only
+// when it runs: painting at registration would make every test process of
+// the suite pay for the whole set.
 struct Plate {
   const char* name;
-  const Sprite* sprite;
+  std::function<const Sprite&()> sprite;
   int width;
   int height;
 };
@@ -257,11 +260,13 @@ void PrintTo(const Plate& plate, std::ostream* out) { *out << testing::CaseName(
 std::vector<Plate> Plates() {
   std::vector<Plate> plates;
   for (int i = 0; i < game::ChanceInfo::CHANCE_SPRITE_COUNT; ++i)
-    plates.push_back({testing::ChanceName(static_cast<ID>(i)), &BannerPictures::Chance(static_cast<ID>(i)),
+    plates.push_back({testing::ChanceName(static_cast<ID>(i)),
+                      [i]() -> const Sprite& { return BannerPictures::Chance(static_cast<ID>(i)); },
                       BannerPictures::CHANCE_WIDTH, BannerPictures::CHANCE_HEIGHT});
-  plates.push_back({"WinPlate", &BannerPictures::WinPlate(), BannerPictures::WIN_WIDTH, BannerPictures::WIN_HEIGHT});
-  plates.push_back(
-      {"BetWinPlate", &BannerPictures::BetWinPlate(), BannerPictures::BET_WIN_WIDTH, BannerPictures::BET_WIN_HEIGHT});
+  plates.push_back({"WinPlate", []() -> const Sprite& { return BannerPictures::WinPlate(); }, BannerPictures::WIN_WIDTH,
+                    BannerPictures::WIN_HEIGHT});
+  plates.push_back({"BetWinPlate", []() -> const Sprite& { return BannerPictures::BetWinPlate(); },
+                    BannerPictures::BET_WIN_WIDTH, BannerPictures::BET_WIN_HEIGHT});
   return plates;
 }
 
@@ -275,7 +280,7 @@ class BannerPlates : public ::testing::TestWithParam<Plate> {};
 
 TEST_P(BannerPlates, ADarkPlateInAGoldFrameOnAClearGround) {
   const Plate& plate = GetParam();
-  const Sprite& sprite = *plate.sprite;
+  const Sprite& sprite = plate.sprite();
   ASSERT_TRUE(sprite.texture);
   EXPECT_EQ(sprite.pixelWidth, plate.width);
   EXPECT_EQ(sprite.pixelHeight, plate.height);

@@ -109,6 +109,18 @@ TEST_P(BadMainFileReals, AreReadAsTheNearestSoundValueLoggedAndNeverWrittenBack)
 
 INSTANTIATE_TEST_SUITE_P(Fields, BadMainFileReals, ::testing::ValuesIn(AllBadReals()));
 
+TEST_F(BadMainFileReals, ANegativePayoutQueueIsReadAsNone) {
+  MainFile saved;
+  saved.coins = 500;
+  saved.winCoins = -912639488;
+  saved.Write(SaveData::MainFilePath());
+  LogCapture log;
+  SaveData::LoadFile();
+  EXPECT_EQ(StaticValue::winCoins, 0);
+  EXPECT_TRUE(log.Contains("SaveData: winCoins out of range, read as 0"));
+  EXPECT_EQ(StaticValue::coins, 500);
+}
+
 // ---------------------------------------------------------------- table file
 
 class TableRecords : public testing::TableFixture {

@@ -1,0 +1,80 @@
+#pragma once
+// The first lottery: a board above the table's front edge that rocks from
+// side to side while a conveyor of prize pockets drifts across it, a new
+// pocket every 1.75 seconds in a fixed cycle of prizes. The rocking and the
+// conveyor run for as long as the pusher scene is open; a lottery only drops
+// a ball onto the board and waits until a pocket has caught it. The pockets
+// pay (LottaryPocket); the lottery sounds the catch and, for the next
+// pocket, queues a voxel lottery.
+//
+// The board is a kinematic body; its shape, the pocket template and the ball
+// are the scene's. The scene must shape the board so that every dropped ball
+// ends in a pocket, since the lottery queue waits for the catch.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+#include "engine/sequence/Sequence.h"
+
+namespace zorvex {
+struct Sprite;
+}  // namespace zorvex
+
+namespace zorvex::game {
+
+class LottaryManager;
+
+class FirstLottary : public Component {
+ public:
+  enum class FIRST_LOT : int32_t { NONE = 0, WIN5 = 1, WIN10 = 2, WIN50 = 3, NEXT = 4, FEVER = 5 };
+
+  static constexpr float LEAN = -1.9f;  // degrees about x, whatever the swing
+  // Where each new pocket starts, in the board's local units.
+  static constexpr Vector3 POCKET_START{-14.0f, 1.0f, 8.06f};
+  static constexpr float POCKET_INTERVAL = 1.75f;  // seconds between new pockets
+  // The cycle starts over after the pocket counted this, its last.
+  static constexpr int32_t LAST_OF_CYCLE = 11;
+  static constexpr Vector3 BALL_DROP{3.9f, 16.2f, 7.532f};  // world
+  static constexpr float DROP_DELAY = 2.0f;    // seconds from the lottery's start to the drop
+  static constexpr float AFTER_CATCH = 3.5f;   // seconds the lottery lasts after the catch
+
+  // Settings, from the scene.
+  float speed = 0.0f;   // rocking phase per physics step, in half-turns
+  float radius = 0.0f;  // rocking amplitude, degrees about z
+  const Template* box = nullptr;  // the pocket, carrying a LottaryPocket
+  // Prize pictures: WIN5, WIN10, WIN50, NEXT, FEVER.
+  std::array<const Sprite*, 5> winSprite{};
+  const Template* ball = nullptr;  // the lottery ball, a body tagged "LottaryBall"
+  Ref<LottaryManager> lotManager;
+
+  // The prize of the pocket that caught the running lottery's ball; it keeps
+  // the last catch until the next lottery drops its ball.
+  static inline FIRST_LOT hitPocket = FIRST_LOT::NONE;
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  // The conveyor, for the life of the scene.
+  Sequence InstanceBox();
+  // One lottery, run and waited for by the lottery manager.
+  Sequence StartLottary();
+
+  float Angle() const { return angle; }
+  int32_t Counter() const { return counter; }
+  // The rotation the board was last turned to, which its body takes in the
+  // coming physics step: the pockets follow it in the same step.
+  Quaternion TurnedTo() const { return turnedTo; }
+
+ private:
+  void MakePocket();
+
+  float angle = 0.0f;
+  int32_t counter = 0;
+  Quaternion turnedTo;
+};
+
+}  // namespace zorvex::game

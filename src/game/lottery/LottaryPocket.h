@@ -1,0 +1,64 @@
+#pragma once
+// One pocket of the first lottery's conveyor: a kinematic body with a
+// trigger volume and a tinted material, riding along the board's local x
+// from where the board put it until x = 14.5. It follows the board's
+// rocking in position but stays level, and pays its prize for every
+// lottery ball that enters its trigger volume.
+//
+// A caught ball is removed two seconds later, or with the pocket if the
+// pocket leaves the board first, so no ball is left behind on the board.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Color.h"
+#include "engine/sequence/Sequence.h"
+#include "game/lottery/FirstLottary.h"
+
+namespace zorvex {
+struct Sprite;
+}  // namespace zorvex
+
+namespace zorvex::game {
+
+class LottaryPocket : public Component {
+ public:
+  static constexpr float SPEED = 0.045f;  // local x per physics step
+  static constexpr float END_X = 14.5f;   // the pocket leaves the board here
+  static constexpr float BALL_REMOVAL_DELAY = 2.0f;  // seconds from a catch
+  static constexpr Vector3 EFFECT_OFFSET{0.0f, 1.0f, 2.0f};  // from the pocket, world
+
+  // Settings, from the pocket template.
+  ObjectRef winSpriteObj;  // shows the prize picture
+  const Template* effect = nullptr;  // spawned on each catch
+
+  // The material colour of each prize; none for NONE.
+  static bool ColorOf(FirstLottary::FIRST_LOT prize, Color& color);
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(Object& other) override;
+
+  void SetType(FirstLottary::FIRST_LOT _lotType);
+  void SetSprite(const Sprite* sprite);
+  // Removes the ball two seconds on.
+  Sequence DestroyBall(ObjectRef ball);
+
+  FirstLottary::FIRST_LOT LotType() const { return lotType; }
+  float LocalX() const { return localPosition.x; }
+
+ private:
+  Vector3 TargetPosition() const;
+  void Leave();
+
+  FirstLottary::FIRST_LOT lotType = FirstLottary::FIRST_LOT::NONE;
+  // The pocket's place on the board, kept here rather than read back from
+  // the Transform, which the physics rewrites from the world pose each step.
+  Vector3 localPosition;
+  std::vector<ObjectRef> caughtBalls;
+};
+
+}  // namespace zorvex::game

@@ -1,0 +1,246 @@
+#include "scenes/FirstLottery.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/bonus/CameraWork.h"
+#include "game/lottery/FirstLottary.h"
+#include "game/lottery/LottaryManager.h"
+#include "game/lottery/LottaryPocket.h"
+#include "game/presentation/Rotates.h"
+#include "game/state/Globals.h"
+#include "game/table/ParticleDestroy.h"
+#include "game/table/WinWall.h"
+#include "scenes/FirstLotteryPictures.h"
+#include "scenes/TableLayout.h"
+
+namespace zorvex::scenes {
+namespace {
+
+using namespace table;
+using game::FirstLottary;
+
+// The floor under a pocket, from the pocket's origin on the pockets' line.
+constexpr float POCKET_FLOOR_Y = FIRST_LOTTERY_FLOOR_TOP_Y - FirstLottary::POCKET_START.y;
+constexpr float POCKET_INTERIOR_BACK_X = -POCKET_HALF_LENGTH + POCKET_DIVIDER_THICKNESS;
+constexpr float GLASS_THICKNESS = 0.15f;
+constexpr float BOARD_HALF_WIDTH = FIRST_LOTTERY_END_X + FIRST_LOTTERY_WALL_THICKNESS;
+
+constexpr float BOARD_FRICTION = 0.3f;
+constexpr float POCKET_FRICTION = 0.2f;
+constexpr float BALL_FRICTION = 0.4f;
+constexpr float BALL_RESTITUTION = 0.1f;
+// A catch's sparkle turns as it shows.
+constexpr float SPARKLE_TURN = 240.0f;  // degrees per second
+constexpr float SPARKLE_SCALE = 1.5f;
+
+Material Look(uint32_t rgb, float shininess, float alpha = 1.0f) {
+  Material material;
+  material.color = Color::Hex(rgb, alpha);
+  material.shininess = shininess;
+  return material;
+}
+
+// Side outlines in the pocket's x-y plane, counter-clockwise, from the foot
+// under the floor. The divider at the back comes to a point on top.
+std::vector<Vector2> DividerOutline() {
+  const float foot = POCKET_FLOOR_Y + POCKET_WALL_FOOT, top = POCKET_FLOOR_Y + POCKET_DIVIDER_TOP;
+  const float back = -POCKET_HALF_LENGTH, front = POCKET_INTERIOR_BACK_X;
+  return {{back, foot},
+          {front, foot},
+          {front, top - POCKET_DIVIDER_PEAK},
+          {(back + front) * 0.5f, top},
+          {back, top - POCKET_DIVIDER_PEAK}};
+}
+
+// The lip at the front: a vertical face that holds a ball in, and a slope
+// down to the front that meets a ball lying ahead under its middle.
+std::vector<Vector2> LipOutline() {
+  const float foot = POCKET_FLOOR_Y + POCKET_WALL_FOOT;
+  return {{POCKET_LIP_FACE_X, foot},
+          {POCKET_HALF_LENGTH, foot},
+          {POCKET_HALF_LENGTH, POCKET_FLOOR_Y + POCKET_LIP_TIP},
+          {POCKET_LIP_FACE_X, POCKET_FLOOR_Y + POCKET_LIP_TOP}};
+}
+
+std::vector<Vector3> PrismPoints(const std::vector<Vector2>& outline) {
+  std::vector<Vector3> points;
+  for (float z : {-POCKET_HALF_DEPTH, POCKET_HALF_DEPTH})
+    for (Vector2 p : outline) points.push_back({p.x, p.y, z});
+  return points;
+}
+
+// A convex prism along z from a counter-clockwise outline, wound outward.
+void AddPrism(MeshBuilder& mesh, const std::vector<Vector2>& outline, float z0, float z1) {
+  const size_t n = outline.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Vector2 a = outline[i], b = outline[(i + 1) % n];
+    mesh.AddQuad({a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1});
+  }
+  for (size_t i = 1; i + 1 < n; ++i) {
+    const Vector2 a = outline[0], b = outline[i], c = outline[i + 1];
+    mesh.AddTriangle({a.x, a.y, z1}, {b.x, b.y, z1}, {c.x, c.y, z1});
+    mesh.AddTriangle({a.x, a.y, z0}, {c.x, c.y, z0}, {b.x, b.y, z0});
+  }
+}
+
+// The pocket's walls and a panel against the backboard behind its interior,
+// all in the one material that the pocket's prize tints.
+const std::shared_ptr<const Mesh>& PocketMesh() {
+  static const std::shared_ptr<const Mesh> mesh = [] {
+    MeshBuilder builder;
+    AddPrism(builder, DividerOutline(), -POCKET_HALF_DEPTH, POCKET_HALF_DEPTH);
+    AddPrism(builder, LipOutline(), -POCKET_HALF_DEPTH, POCKET_HALF_DEPTH);
+    const float panelHeight = POCKET_DIVIDER_TOP - 0.2f;
+    builder.AddBox({POCKET_LIP_FACE_X - POCKET_INTERIOR_BACK_X, panelHeight, 0.04f},
+                   Matrix4::TRS({(POCKET_LIP_FACE_X + POCKET_INTERIOR_BACK_X) * 0.5f,
+                                 POCKET_FLOOR_Y + panelHeight * 0.5f, -POCKET_HALF_DEPTH + 0.04f},
+                                {}, {1, 1, 1}));
+    return builder.Build("FirstLotteryPocket");
+  }();
+  return mesh;
+}
+
+Object& BuildPocket(Scene& scene) {
+  Object& pocket = scene.CreateObject("LottaryPocket");
+  pocket.AddComponent<Body>().SetKinematic(true);
+  pocket.AddComponent<MeshRenderer>(PocketMesh(), Look(0xFFFFFF, 0.5f));
+
+  const float backX = POCKET_INTERIOR_BACK_X + POCKET_TRIGGER_MARGIN;
+  const float frontX = POCKET_LIP_FACE_X - POCKET_TRIGGER_LIP_GAP;
+  const float bottomY = POCKET_FLOOR_Y + POCKET_WALL_FOOT * 0.5f;
+  const float topY = POCKET_FLOOR_Y + POCKET_TRIGGER_TOP;
+  BoxCollider& trigger =
+      pocket.AddComponent<BoxCollider>(Vector3{frontX - backX, topY - bottomY, 2.0f * POCKET_TRIGGER_HALF_DEPTH});
+  trigger.SetCenter({(frontX + backX) * 0.5f, (topY + bottomY) * 0.5f, 0.0f});
+  trigger.SetTrigger(true);
+
+  Object& divider = scene.CreateObject("PocketDivider", &pocket);
+  divider.AddComponent<ConvexHullCollider>(PrismPoints(DividerOutline())).SetFriction(POCKET_FRICTION);
+  Object& lip = scene.CreateObject("PocketLip", &pocket);
+  lip.AddComponent<ConvexHullCollider>(PrismPoints(LipOutline())).SetFriction(POCKET_FRICTION);
+
+  // The prize sign over the interior, its face toward the table's camera.
+  Object& sign = scene.CreateObject("PocketPrize", &pocket);
+  sign.GetTransform().SetLocalPosition(
+      {(POCKET_LIP_FACE_X + POCKET_INTERIOR_BACK_X) * 0.5f, POCKET_FLOOR_Y + POCKET_SIGN_HEIGHT, POCKET_SIGN_Z});
+  sign.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+  sign.GetTransform().SetLocalScale({POCKET_SIGN_SCALE, POCKET_SIGN_SCALE, POCKET_SIGN_SCALE});
+  sign.AddComponent<SpriteRenderer>();
+
+  game::LottaryPocket& rule = pocket.AddComponent<game::LottaryPocket>();
+  rule.winSpriteObj = sign;
+  rule.effect = Resources::Load(FIRST_LOTTERY_CATCH_TEMPLATE);
+  return pocket;
+}
+
+Object& BuildBall(Scene& scene) {
+  static const auto mesh = Mesh::Sphere(FIRST_LOTTERY_BALL_RADIUS);
+  Object& ball = scene.CreateObject("LottaryBall");
+  ball.SetTag(game::Globals::TAG_LOTTARY_BALL);
+  ball.AddComponent<Body>(FIRST_LOTTERY_BALL_MASS);
+  SphereCollider& collider = ball.AddComponent<SphereCollider>(FIRST_LOTTERY_BALL_RADIUS);
+  collider.SetFriction(BALL_FRICTION);
+  collider.SetRestitution(BALL_RESTITUTION);
+  ball.AddComponent<MeshRenderer>(mesh, Look(0xE6ECF5, 0.95f));
+  return ball;
+}
+
+Object& BuildSparkle(Scene& scene) {
+  Object& sparkle = scene.CreateObject("CatchSparkle");
+  sparkle.GetTransform().SetLocalScale({SPARKLE_SCALE, SPARKLE_SCALE, SPARKLE_SCALE});
+  sparkle.AddComponent<SpriteRenderer>(&FirstLotteryPictures::Sparkle());
+  sparkle.AddComponent<game::Rotates>(SPARKLE_TURN);
+  sparkle.AddComponent<game::ParticleDestroy>();
+  return sparkle;
+}
+
+// A part of the board: its collider and its look, in the board's units.
+void BoardPart(Scene& scene, Object& board, const char* name, Vector3 centre, Vector3 size, const Material& look) {
+  Object& part = scene.CreateObject(name, &board);
+  part.GetTransform().SetLocalPosition(centre);
+  part.AddComponent<BoxCollider>(size).SetFriction(BOARD_FRICTION);
+  part.AddComponent<MeshRenderer>(Mesh::Box(size), look);
+}
+
+}  // namespace
+
+void RegisterFirstLotteryTemplates() {
+  Resources::Register(FIRST_LOTTERY_CATCH_TEMPLATE, [](Scene& scene) -> Object& { return BuildSparkle(scene); });
+  Resources::Register(FIRST_LOTTERY_POCKET_TEMPLATE, [](Scene& scene) -> Object& { return BuildPocket(scene); });
+  Resources::Register(FIRST_LOTTERY_BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildBall(scene); });
+}
+
+FirstLottary& AddFirstLotteryBoard(Scene& scene) {
+  RegisterFirstLotteryTemplates();
+  Object& board = scene.CreateObject(FIRST_LOTTERY_BOARD);
+  board.GetTransform().SetPosition(FIRST_LOTTERY_POSITION);
+  board.GetTransform().SetEulerAngles({FirstLottary::LEAN, 0.0f, 0.0f});
+  board.AddComponent<Body>().SetKinematic(true);
+
+  const float floorTop = FIRST_LOTTERY_FLOOR_TOP_Y;
+  const float wall = FIRST_LOTTERY_WALL_THICKNESS;
+  const float backOuter = FIRST_LOTTERY_BACK_Z - wall;
+  const float frontOuter = FIRST_LOTTERY_FRONT_Z + GLASS_THICKNESS;
+  const float width = 2.0f * BOARD_HALF_WIDTH;
+  BoardPart(scene, board, "FirstLotteryFloor",
+            {0.0f, floorTop - FIRST_LOTTERY_FLOOR_THICKNESS * 0.5f, (backOuter + frontOuter) * 0.5f},
+            {width, FIRST_LOTTERY_FLOOR_THICKNESS, frontOuter - backOuter}, Look(0x241046, 0.3f));
+  const float boardBottom = floorTop - FIRST_LOTTERY_FLOOR_THICKNESS;
+  const float boardTop = floorTop + FIRST_LOTTERY_BACKBOARD_HEIGHT;
+  BoardPart(scene, board, "FirstLotteryBackboard",
+            {0.0f, (boardBottom + boardTop) * 0.5f, FIRST_LOTTERY_BACK_Z - wall * 0.5f},
+            {width, boardTop - boardBottom, wall}, Look(0x1A0A36, 0.2f));
+  BoardPart(scene, board, "FirstLotteryGlass",
+            {0.0f, floorTop + FIRST_LOTTERY_GLASS_HEIGHT * 0.5f, FIRST_LOTTERY_FRONT_Z + GLASS_THICKNESS * 0.5f},
+            {width, FIRST_LOTTERY_GLASS_HEIGHT, GLASS_THICKNESS}, Look(0xBFE3FF, 0.6f, 0.15f));
+  for (float sign : {1.0f, -1.0f}) {
+    BoardPart(scene, board, "FirstLotteryEndWall",
+              {sign * (FIRST_LOTTERY_END_X + wall * 0.5f), floorTop + FIRST_LOTTERY_END_WALL_HEIGHT * 0.5f,
+               (FIRST_LOTTERY_BACK_Z + FIRST_LOTTERY_FRONT_Z) * 0.5f},
+              {wall, FIRST_LOTTERY_END_WALL_HEIGHT, FIRST_LOTTERY_FRONT_Z - FIRST_LOTTERY_BACK_Z},
+              Look(0x9AA7B8, 0.5f));
+  }
+  // Lit trims along the backboard's top and the glass's, as on the cabinet.
+  Material neon = Look(0x38E1FF, 0.0f);
+  neon.unlit = true;
+  Object& trim = scene.CreateObject("FirstLotteryTrim", &board);
+  trim.GetTransform().SetLocalPosition({0.0f, boardTop, FIRST_LOTTERY_BACK_Z - wall * 0.5f});
+  trim.AddComponent<MeshRenderer>(Mesh::Box({width, 0.12f, wall + 0.04f}), neon);
+  Material gold = Look(0xF5C542, 0.6f);
+  Object& rail = scene.CreateObject("FirstLotteryRail", &board);
+  rail.GetTransform().SetLocalPosition(
+      {0.0f, floorTop + FIRST_LOTTERY_GLASS_HEIGHT, FIRST_LOTTERY_FRONT_Z + GLASS_THICKNESS * 0.5f});
+  rail.AddComponent<MeshRenderer>(Mesh::Box({width, 0.1f, GLASS_THICKNESS + 0.06f}), gold);
+
+  FirstLottary& lottery = board.AddComponent<FirstLottary>();
+  lottery.speed = FIRST_LOTTERY_SPEED;
+  lottery.radius = FIRST_LOTTERY_RADIUS;
+  lottery.box = Resources::Load(FIRST_LOTTERY_POCKET_TEMPLATE);
+  lottery.winSprite = FirstLotteryPictures::PrizeSigns();
+  lottery.ball = Resources::Load(FIRST_LOTTERY_BALL_TEMPLATE);
+  return lottery;
+}
+
+void AddFirstLottery(Scene& scene) {
+  FirstLottary& board = AddFirstLotteryBoard(scene);
+
+  Object& column = scene.CreateObject(LOTTERY_MANAGER);
+  game::LottaryManager& manager = column.AddComponent<game::LottaryManager>();
+  manager.challengeSprite = FirstLotteryPictures::ChallengeIcons();
+  manager.firstLottary = board;
+  board.lotManager = manager;
+  if (Object* camera = scene.Find("Main Camera")) manager.cameraWork = camera->GetComponent<game::CameraWork>();
+  if (Object* sensor = scene.Find("WinWall"))
+    if (game::WinWall* win = sensor->GetComponent<game::WinWall>()) win->lotManager = manager;
+}
+
+}  // namespace zorvex::scenes

@@ -1,0 +1,108 @@
+// The lotteries on the real pusher table: the board and the manager wired
+// to the scene's camera, win sensor and advert, a ball over the front edge
+// winning a first lottery that a pocket pays, and a lottery the table has no
+// game for leaving the queue.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Body.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/PlatformServices.h"
+#include "engine/ui/Image.h"
+#include "game/bonus/CameraWork.h"
+#include "game/lottery/FirstLottary.h"
+#include "game/lottery/LottaryManager.h"
+#include "game/table/WinWall.h"
+#include "scenes/FirstLottery.h"
+#include "scenes/MainGameScene.h"
+#include "scenes/Scenes.h"
+#include "scenes/TableLayout.h"
+#include "support/GameFixture.h"
+
+namespace zorvex::game {
+namespace {
+
+constexpr int SECOND = 60;  // frames of 1/60 s
+
+class LotterySceneTest : public testing::GameFixture {
+ protected:
+  LotterySceneTest() : services(renderer) {
+    scenes::RegisterAll();
+    SaveData::LoadFile();
+    Globals::LoadAssets();
+    world.runtime.SetFrameServices(&services);
+    world.runtime.StartScene(scenes::MAIN_GAME);
+    world.RunFrames(2);
+  }
+  ~LotterySceneTest() override { world.runtime.SetFrameServices(nullptr); }
+  Scene& Table() { return *world.runtime.CurrentScene(); }
+  LottaryManager& Manager() { return *Table().Find(scenes::LOTTERY_MANAGER)->GetComponent<LottaryManager>(); }
+  FirstLottary& Board() { return *Table().Find(scenes::FIRST_LOTTERY_BOARD)->GetComponent<FirstLottary>(); }
+
+  NullRenderer renderer;
+  PlatformServices services;
+};
+
+TEST_F(LotterySceneTest, TheBoardAndTheManagerAreWiredToTheTable) {
+  LottaryManager& manager = Manager();
+  FirstLottary& board = Board();
+  EXPECT_EQ(Globals::lotManager.Get(), &manager);
+  EXPECT_EQ(manager.firstLottary.Get(), &board);
+  EXPECT_EQ(board.lotManager.Get(), &manager);
+  EXPECT_EQ(Table().Find("WinWall")->GetComponent<WinWall>()->lotManager.Get(), &manager);
+  EXPECT_EQ(manager.cameraWork.Get(), Table().Find("Main Camera")->GetComponent<CameraWork>());
+  EXPECT_TRUE(manager.adMobInterstitial) << "found by name once the shell had built it";
+  for (const Sprite* icon : manager.challengeSprite) EXPECT_NE(icon, nullptr);
+  EXPECT_EQ(Table().Find("Start"), nullptr) << "the board starts the shared values now";
+  EXPECT_EQ(StaticValue::coins, 1000);
+  ASSERT_NE(board.box, nullptr);
+  ASSERT_NE(board.ball, nullptr);
+  for (const Sprite* prize : board.winSprite) EXPECT_NE(prize, nullptr);
+}
+
+TEST_F(LotterySceneTest, ABallOverTheFrontEdgeWinsAFirstLotteryThatAPocketPays) {
+  // Beside the pile, rolling over the edge.
+  Object& tableBall = Table().Spawn(*Globals::ball, {5.5f, 0.6f, scenes::table::FRONT_EDGE_Z + 0.5f});
+  tableBall.GetComponent<Body>()->SetVelocity({0.0f, 0.0f, -4.0f});
+  int frame = 0;
+  for (; frame < 2 * SECOND && Manager().IconObj().empty(); ++frame) world.RunFrames(1);
+  ASSERT_EQ(Manager().IconObj().size(), 1u) << "the win sensor shows a first lottery's icon";
+  EXPECT_EQ(Manager().IconObj()[0]->GetComponent<Image>()->sprite, Manager().challengeSprite[0]);
+
+  FirstLottary::hitPocket = FirstLottary::FIRST_LOT::WIN5;  // an earlier lottery's
+  ObjectRef lotteryBall;
+  for (frame = 0; frame < 6 * SECOND && !lotteryBall; ++frame) {
+    world.RunFrames(1);
+    const auto balls = Table().FindWithTag(Globals::TAG_LOTTARY_BALL);
+    if (!balls.empty()) lotteryBall = balls[0];
+  }
+  ASSERT_TRUE(lotteryBall) << "the board dropped its ball";
+  EXPECT_EQ(FirstLottary::hitPocket, FirstLottary::FIRST_LOT::NONE);
+  EXPECT_TRUE(Manager().IconObj().empty());
+
+  // So early in the scene the pockets have not come across yet: the ball
+  // waits on the board for the first of them.
+  for (frame = 0; frame < 15 * SECOND && FirstLottary::hitPocket == FirstLottary::FIRST_LOT::NONE; ++frame)
+    world.RunFrames(1);
+  EXPECT_NE(FirstLottary::hitPocket, FirstLottary::FIRST_LOT::NONE) << "caught";
+  world.RunFrames(2 * SECOND + 1);
+  EXPECT_FALSE(lotteryBall) << "taken away two seconds after the catch";
+}
+
+TEST_F(LotterySceneTest, ALotteryTheTableHasNoGameForIsLoggedAndLeavesTheQueue) {
+  LogCapture log;
+  Manager().DebugAddVoxel();
+  // 101 physics steps to slide in, 51 to leave: a little over three seconds.
+  world.RunFrames(4 * SECOND);
+  EXPECT_TRUE(log.Contains("no lottery of kind 2"));
+  EXPECT_TRUE(StaticValue::lottaryBuf.empty());
+  EXPECT_TRUE(Manager().IconObj().empty());
+  EXPECT_EQ(LottaryManager::nowLottary, LottaryManager::LOTTARY::NULL_LOTTARY);
+  EXPECT_TRUE(StaticValue::canWinCoin);
+}
+
+}  // namespace
+}  // namespace zorvex::game
