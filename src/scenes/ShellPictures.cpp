@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "engine/render/Picture.h"
+#include "scenes/Lettering.h"
 
 namespace zorvex::scenes {
 namespace {
+
+using lettering::FitText;
+using lettering::Scatter;
+using lettering::Style;
 
 const Color GOLD_LIGHT = Color::Hex(0xFFF6C4);
 const Color GOLD = Color::Hex(0xF5B52E);
@@ -17,29 +22,8 @@ const Color NIGHT = Color::Hex(0x1A0633);
 const Color PANEL_TOP = Color::Hex(0x262E5A);
 const Color PANEL_BOTTOM = Color::Hex(0x121633);
 
-TextStyle Style(FontFace face, int size, Paint paint, int outline = 0, Color outlineColor = Color::Black()) {
-  TextStyle style;
-  style.face = face;
-  style.size = size;
-  style.paint = paint;
-  style.outline = outline;
-  style.outlineColor = outlineColor;
-  return style;
-}
 
-// The largest size, from `size` down, at which the text's ink fits `width`.
-int FitText(std::string_view text, TextStyle style, float width) {
-  while (style.size > 12 && Picture::MeasureText(text, style).x > width) style.size -= 4;
-  return style.size;
-}
 
-// A fixed scatter of points: the same sparkles on every run.
-float Scatter(uint32_t i, uint32_t salt) {
-  uint32_t h = i * 747796405u + salt * 2891336453u;
-  h = ((h >> ((h >> 28) + 4)) ^ h) * 277803737u;
-  h = (h >> 22) ^ h;
-  return static_cast<float>(h & 0xFFFFu) / 65535.0f;
-}
 
 void Sparkles(Picture& picture, int count, Rect area, float largest) {
   for (int i = 0; i < count; ++i) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Picture.h"
+#include "scenes/Lettering.h"
 
 namespace zorvex::scenes {
 namespace {
@@ -25,16 +26,6 @@ constexpr float H = static_cast<float>(SlotPictures::CARD_HEIGHT);
 // The symbol's middle and the name's line on every card.
 constexpr Vector2 SYMBOL_AT{W * 0.5f, 112.0f};
 constexpr float NAME_Y = 226.0f;
-
-TextStyle Lettering(FontFace face, int size, Paint paint, int outline, Color outlineColor) {
-  TextStyle style;
-  style.face = face;
-  style.size = size;
-  style.paint = paint;
-  style.outline = outline;
-  style.outlineColor = outlineColor;
-  return style;
-}
 
 // Shrinks the lettering until its ink is no wider than `width`.
 TextStyle Fitted(std::string_view text, TextStyle style, float width) {
@@ -59,7 +50,7 @@ void PaintCard(Picture& picture, Color neon, Color faceTop = FACE_TOP, Color fac
 // The card's name on its lower line, white fading into its neon colour.
 void Name(Picture& picture, std::string_view text, Color neon) {
   const TextStyle style =
-      Fitted(text, Lettering(FontFace::SANS_BOLD, 34, Paint::Vertical(Color::White(), neon), 3, INK), W - 44);
+      Fitted(text, lettering::Style(FontFace::SANS_BOLD, 34, Paint::Vertical(Color::White(), neon), 3, INK), W - 44);
   picture.DrawText(text, style, {W * 0.5f, NAME_Y});
 }
 
@@ -77,7 +68,7 @@ Sprite PaintCoins(int amount, Color neon) {
   for (int i = 0; i < 3; ++i) Coin(picture, {W * 0.5f + static_cast<float>(i - 1) * 32.0f, 180.0f}, 15.0f);
   Coin(picture, {W * 0.5f, 169.0f}, 15.0f);
   const std::string figures = std::to_string(amount);
-  TextStyle gold = Fitted(figures, Lettering(FontFace::SERIF_BOLD, 124, Paint::Vertical(GOLD_PALE, GOLD_DARK), 6,
+  TextStyle gold = Fitted(figures, lettering::Style(FontFace::SERIF_BOLD, 124, Paint::Vertical(GOLD_PALE, GOLD_DARK), 6,
                                              Color::Hex(0x4A1400)),
                           W - 64);
   gold.shadowOffset = {0, 5};
@@ -163,7 +154,7 @@ Sprite PaintJackpotChance() {
   picture.FillStar({SYMBOL_AT.x + 3, SYMBOL_AT.y + 6}, 5, 74, 33, Color(0, 0, 0, 0.5f));
   picture.FillStar(SYMBOL_AT, 5, 74, 33, Paint::Vertical(GOLD_PALE, GOLD_DARK));
   picture.FillStar(SYMBOL_AT, 5, 62, 27, Paint::Radial(Color::Hex(0xFFE48A), GOLD_MID));
-  const TextStyle jp = Lettering(FontFace::SERIF_BOLD, 44, Paint::Vertical(Color::Hex(0xFF5AA8), Color::Hex(0xB0105E)),
+  const TextStyle jp = lettering::Style(FontFace::SERIF_BOLD, 44, Paint::Vertical(Color::Hex(0xFF5AA8), Color::Hex(0xB0105E)),
                                  3, Color::White());
   picture.DrawText("JP", jp, {SYMBOL_AT.x, SYMBOL_AT.y + 6});
   Name(picture, "JACKPOT", neon);
@@ -214,7 +205,7 @@ Sprite PaintBack() {
   const Vector2 middle{W * 0.5f, H * 0.5f};
   picture.FillCircle(middle, 44, Paint::Vertical(GOLD_PALE, GOLD_DARK));
   picture.FillCircle(middle, 36, Paint::Vertical(FACE_TOP, FACE_BOTTOM));
-  const TextStyle letter = Lettering(FontFace::SERIF_BOLD, 52, Paint::Vertical(GOLD_PALE, GOLD_MID), 2, INK);
+  const TextStyle letter = lettering::Style(FontFace::SERIF_BOLD, 52, Paint::Vertical(GOLD_PALE, GOLD_MID), 2, INK);
   picture.DrawText("Z", letter, middle);
   return picture.ToSprite("Slot.Back");
 }
@@ -288,7 +279,7 @@ std::shared_ptr<const Texture> SlotPictures::PaintPanel(const PanelMarks& marks)
   picture.OutlineRoundedRect({stripLeft, lampY - lampR * 1.5f, stripRight - stripLeft, lampR * 3.0f}, lampR * 1.5f,
                              3, Color::Hex(0xFF5E7A));
   for (float x : marks.lampX) picture.FillCircle({x * w, lampY}, lampR * 1.18f, Color::Hex(0x000000, 0.7f));
-  const TextStyle word = Lettering(FontFace::SANS_BOLD, static_cast<int>(lampR * 2.6f),
+  const TextStyle word = lettering::Style(FontFace::SANS_BOLD, static_cast<int>(lampR * 2.6f),
                                    Paint::Vertical(Color::White(), Color::Hex(0xFFD25A)), 3, INK);
   picture.DrawText("SLOT", word, {(stripLeft + 40.0f) * 0.5f, lampY});
   picture.DrawText("STOCK", word, {(stripRight + w - 40.0f) * 0.5f, lampY});
