@@ -22,14 +22,12 @@ namespace zorvex::fuzz {
 
 class DataDirectory {
  public:
-  // In memory where the machine offers it: the loaders and the main file's
-  // save-and-reload check write and flush files on every input.
+  // Under $TMPDIR: scripts/fuzz points it at a folder of its own in memory
+  // (the loaders and the main file's save-and-reload check write and flush
+  // files on every input) and removes that folder afterwards, since a
+  // program that aborts on a finding never runs this destructor.
   DataDirectory() {
-    std::error_code ec;
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
-                                                      : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "zorvex-fuzz-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "zorvex-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
       std::perror("zorvex fuzz: no private data directory");
       std::abort();
