@@ -241,6 +241,8 @@ int Run(const Options& options) {
   // applied by the first pusher scene, over what the title read.
   game::Startup::sceneAfterTitle = sceneName != scenes::FIRST_SCENE ? sceneName : std::string();
   game::Startup::side = options.side;
+  game::Startup::debugKeys = options.debug;
+  game::Startup::lotteryRequests = options.lotteries;
   if (options.headless) return RunHeadless(options);
   return RunWindowed(options);
 }

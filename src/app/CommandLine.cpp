@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -23,6 +24,9 @@ constexpr int MAX_FRAME_RATE = 1000;
 // for ever.
 constexpr int MAX_RUN_SECONDS = 3 * 24 * 60 * 60;
 constexpr int MIN_WINDOW_SIDE = 16;
+// A measuring run plays its lotteries one after another, some seconds each:
+// a hundred thousand of one kind is days of game time.
+constexpr int MAX_REQUESTED_LOTTERIES = 100000;
 constexpr int MAX_WINDOW_SIDE = 8192;
 // Wide enough for "--screenshot FILE" and the gap after it.
 constexpr size_t HELP_NAME_COLUMN = 20;
@@ -54,6 +58,33 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   width = static_cast<int>(w);
   height = static_cast<int>(h);
   return true;
+}
+
+// "first=500,voxel=3": counts of lotteries by kind, each kind at most once.
+std::string ParseLotteries(const std::string& text, std::array<int, 3>& counts) {
+  static constexpr std::array<const char*, 3> KINDS{"first", "voxel", "jackpot"};
+  const std::string usage = "--lotteries needs KIND=N[,KIND=N] with kinds first, voxel and jackpot and N from 0 to " +
+                            std::to_string(MAX_REQUESTED_LOTTERIES) + ", not '" + text + "'";
+  std::array<int, 3> read{};
+  std::array<bool, 3> seen{};
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    const std::string item = text.substr(start, comma - start);
+    const size_t equals = item.find('=');
+    uint64_t n = 0;
+    if (equals == std::string::npos || !ParseUnsigned(item.substr(equals + 1), n) || n > MAX_REQUESTED_LOTTERIES)
+      return usage;
+    const std::string kind = item.substr(0, equals);
+    size_t k = 0;
+    while (k < KINDS.size() && kind != KINDS[k]) ++k;
+    if (k == KINDS.size() || seen[k]) return usage;
+    seen[k] = true;
+    read[k] = static_cast<int>(n);
+    start = comma + 1;
+  }
+  counts = read;
+  return "";
 }
 
 bool HasPictureEnding(const std::string& path) {
@@ -219,6 +250,15 @@ class Declarations {
                 return "";
               });
     Switch("--no-ads", o.noAds, "no adverts: the advert service never loads one");
+    Switch("--debug", o.debug,
+           "the hidden keys answer: on the table 1 queues a first\n"
+           "lottery, 2 a voxel lottery, 3 a jackpot chance, J pays\n"
+           "a jackpot of 2000 coins");
+    ValueFlag("--lotteries", "LIST",
+              "LIST is KIND=N[,KIND=N]: queue N lotteries of each KIND\n"
+              "(first, voxel, jackpot) once the table has opened, a few\n"
+              "at a time, for measuring runs; up to " + std::to_string(MAX_REQUESTED_LOTTERIES) + " of each",
+              [&o](const std::string& value) -> std::string { return ParseLotteries(value, o.lotteries); });
   }
 
   // A switch is on when it is there; it takes no "=value".

@@ -1,6 +1,7 @@
 #pragma once
 // The zorvex command line.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct Options {
   std::optional<std::string> dataDirectory;  // where the saves live; default: the user's data directory
   std::optional<std::string> statsFile;      // headless: write the run's figures here as JSON at exit
   bool noAds = false;                        // adverts never load, so none shows
+  bool debug = false;                        // the hidden keys answer (--help names them)
+  // Lotteries to queue once the table has opened: first, voxel, jackpot chance.
+  std::array<int, 3> lotteries{};
 };
 
 struct ParseResult {

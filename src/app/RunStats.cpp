@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/Storage.h"
 #include "game/state/Globals.h"
+#include "game/state/PlayStats.h"
 #include "game/state/StaticValue.h"
 #include "game/table/TableStats.h"
 
@@ -22,6 +23,36 @@ constexpr int JSON_INDENT = 2;
 
 double Mean(const std::vector<float>& values) {
   return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+}
+
+// The machine's figures: the slot, the lotteries and the banners.
+void AddMachineMembers(const Scene* scene, nlohmann::ordered_json& stats) {
+  using game::PlayStats;
+  nlohmann::ordered_json spins;
+  for (size_t mode = 0; mode < PlayStats::MODE_NAMES.size(); ++mode) {
+    nlohmann::ordered_json byResult;
+    for (size_t result = 0; result < PlayStats::RESULT_NAMES.size(); ++result)
+      byResult[PlayStats::RESULT_NAMES[result]] = PlayStats::slotSpins[mode][result];
+    spins[PlayStats::MODE_NAMES[mode]] = byResult;
+  }
+  stats["slotSpins"] = spins;
+  stats["slotModeChanges"] = {{"toFever", PlayStats::toFever},
+                              {"toNormal", PlayStats::toNormal},
+                              {"toSuperFever", PlayStats::toSuperFever}};
+  nlohmann::ordered_json lotteries;
+  for (size_t kind = 0; kind < PlayStats::LOTTERY_NAMES.size(); ++kind) {
+    const game::LotteryCounts& counts = PlayStats::lotteries[kind];
+    lotteries[PlayStats::LOTTERY_NAMES[kind]] = {
+        {"queued", counts.queued}, {"started", counts.started}, {"ended", counts.ended}};
+  }
+  stats["lotteries"] = lotteries;
+  nlohmann::ordered_json prizes;
+  for (size_t prize = 0; prize < PlayStats::PRIZE_NAMES.size(); ++prize)
+    prizes[PlayStats::PRIZE_NAMES[prize]] = PlayStats::firstLotteryPrizes[prize];
+  stats["firstLotteryPrizes"] = prizes;
+  stats["lotteryBallsInPlay"] = scene ? scene->FindWithTag(game::Globals::TAG_LOTTARY_BALL).size() : 0;
+  stats["chanceBanners"] = PlayStats::chanceBanners;
+  stats["winBanners"] = PlayStats::winBanners;
 }
 
 double Percentile95(std::vector<float> values) {
@@ -62,6 +93,7 @@ std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch) {
   stats["gameSeconds"] = runtime.Time();
   stats["stepMsMean"] = Mean(runtime.StepMilliseconds());
   stats["stepMsP95"] = Percentile95(runtime.StepMilliseconds());
+  AddMachineMembers(scene, stats);
   if (watch) watch->WriteJsonMembers(runtime, stats);
   // JSON has no NaN or infinity. A figure that is not finite (a setting
   // gone bad, a share of nothing) is written as null, "no figure", so that

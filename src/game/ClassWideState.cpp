@@ -1,5 +1,7 @@
 #include "game/ClassWideState.h"
 
+#include "game/betgame/BetCounts.h"
+#include "game/betgame/BetTapToStart.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/FirstLottary.h"
 #include "game/lottery/LottaryManager.h"
@@ -8,6 +10,7 @@
 #include "game/presentation/Fade.h"
 #include "game/slot/Slot.h"
 #include "game/state/Globals.h"
+#include "game/state/PlayStats.h"
 #include "game/state/SaveData.h"
 #include "game/state/Startup.h"
 #include "game/state/StaticValue.h"
@@ -46,6 +49,8 @@ void ResetSavesAndHandles() {
   Globals::coin = nullptr;
   Startup::sceneAfterTitle.clear();
   Startup::side.reset();
+  Startup::debugKeys = false;
+  Startup::lotteryRequests = {};
 }
 
 void ResetPresentation() {
@@ -63,6 +68,7 @@ void ResetTable() {
   SideChange::side2 = {};
   SideChange::placement = {};
   TableStats::Reset();
+  PlayStats::Reset();
   Slot::canUpdateStock = false;
   LottaryManager::nowLottary = LottaryManager::LOTTARY::NULL_LOTTARY;
   FirstLottary::hitPocket = FirstLottary::FIRST_LOT::NONE;
@@ -75,6 +81,11 @@ void ResetBanners() {
   WinInfo2::winBuf.clear();
 }
 
+void ResetBetGame() {
+  BetTapToStart::ResetClassWide();
+  BetCounts::Reset();
+}
+
 }  // namespace
 
 void ResetClassWideState() {
@@ -83,6 +94,7 @@ void ResetClassWideState() {
   ResetPresentation();
   ResetTable();
   ResetBanners();
+  ResetBetGame();
 }
 
 }  // namespace zorvex::game

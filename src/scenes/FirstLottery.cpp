@@ -13,7 +13,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/bonus/CameraWork.h"
 #include "game/lottery/FirstLottary.h"
+#include "game/lottery/LottaryDebugKeys.h"
 #include "game/lottery/LottaryManager.h"
+#include "game/lottery/RequestedLotteries.h"
 #include "game/lottery/LottaryPocket.h"
 #include "game/presentation/Rotates.h"
 #include "game/state/Globals.h"
@@ -238,6 +240,8 @@ void AddFirstLottery(Scene& scene) {
   manager.challengeSprite = FirstLotteryPictures::ChallengeIcons();
   manager.firstLottary = board;
   board.lotManager = manager;
+  column.AddComponent<game::LottaryDebugKeys>().lotManager = manager;
+  column.AddComponent<game::RequestedLotteries>().lotManager = manager;
   if (Object* camera = scene.Find("Main Camera")) manager.cameraWork = camera->GetComponent<game::CameraWork>();
   if (Object* sensor = scene.Find("WinWall"))
     if (game::WinWall* win = sensor->GetComponent<game::WinWall>()) win->lotManager = manager;

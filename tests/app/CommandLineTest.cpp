@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <ostream>
@@ -37,6 +38,13 @@ TEST(CommandLine, ReadsTheMeasuringFlags) {
   EXPECT_TRUE(parsed.options->autoplay);
   EXPECT_EQ(parsed.options->dataDirectory, "/tmp/z");
   EXPECT_EQ(parsed.options->statsFile, "/tmp/z/s.json");
+}
+
+TEST(CommandLine, ReadsTheDebugKeysAndTheLotteriesToQueue) {
+  ParseResult parsed = ParseCommandLine({"--debug", "--lotteries", "jackpot=2,first=500"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_TRUE(parsed.options->debug);
+  EXPECT_EQ(parsed.options->lotteries, (std::array<int, 3>{500, 0, 2}));
 }
 
 TEST(CommandLine, DefaultsWithoutFlags) {
@@ -102,6 +110,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"side_above_one", {"--side", "1.5"}, "1.5"},
                       BadLine{"side_below_zero", {"--side", "-0.1"}, "-0.1"},
                       BadLine{"empty_data_dir", {"--data-dir", ""}, "--data-dir"},
+                      BadLine{"lotteries_of_an_unknown_kind", {"--lotteries", "tiger=3"}, "tiger=3"},
+                      BadLine{"lotteries_of_one_kind_twice", {"--lotteries", "first=1,first=2"}, "first=1,first=2"},
+                      BadLine{"lotteries_without_a_count", {"--lotteries", "voxel"}, "KIND=N"},
+                      BadLine{"lotteries_with_a_trailing_comma", {"--lotteries", "voxel=2,"}, "voxel=2,"},
+                      BadLine{"lotteries_past_the_limit", {"--lotteries", "first=100001"}, "100001"},
+                      BadLine{"negative_lotteries", {"--lotteries", "jackpot=-1"}, "jackpot=-1"},
                       BadLine{"stats_without_headless", {"--stats", "out.json"}, "--headless"},
                       BadLine{"seed_followed_by_a_flag", {"--seed", "--headless"}, "--seed needs a whole number"},
                       BadLine{"bad_last_of_a_repeated_flag", {"--seed", "1", "--seed", "x"}, "'x'"},

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/TableWatch.h"
+#include "game/state/Globals.h"
+#include "game/state/PlayStats.h"
 #include "game/state/StaticValue.h"
 #include "game/table/TableStats.h"
 #include "support/GameFixture.h"
@@ -35,6 +37,9 @@ TEST_F(RunStats, HoldEveryFigureUnderItsNameInTheirOrder) {
       "scene", "state", "coinsOnTable", "ballsOnTable", "coinsLaidOut", "coinsRestored", "coinsDropped",
       "payoutCoinsFed", "jackpotCoinsShowered", "coinsCredited", "coinsLostSide", "ballsRestored", "ballsCredited",
       "ballsRemoved", "physicsSteps", "gameSeconds", "stepMsMean", "stepMsP95",
+      // the machine's
+      "slotSpins", "slotModeChanges", "lotteries", "firstLotteryPrizes", "lotteryBallsInPlay", "chanceBanners",
+      "winBanners",
       // the watch's figures come after the run's own
       "playerCoinsLanded", "playerCoinsMissed", "playerCoinsLandedShare", "mostCoinsOnTable",
       "returnShareAfterWarmUp", "coinsStuck"};
@@ -70,6 +75,27 @@ TEST_F(RunStats, ReadBackAsTheValuesOfTheRun) {
   EXPECT_EQ(stats.at("physicsSteps"), 5);
   EXPECT_DOUBLE_EQ(stats.at("gameSeconds").get<double>(), world.runtime.Time());
   EXPECT_EQ(stats.at("playerCoinsLanded"), 0) << "nothing was watched";
+}
+
+TEST_F(RunStats, ReportTheMachineByModeResultKindAndPrizeName) {
+  game::PlayStats::CountSpin(1, 8);  // a jackpot chance drawn in a fever
+  game::PlayStats::CountSpin(1, 8);
+  game::PlayStats::CountSpin(0, 0);
+  game::PlayStats::CountModeChange(0, 1);
+  game::PlayStats::LotteryOf(3)->queued = 4;
+  game::PlayStats::CountPrize(4);
+  game::PlayStats::chanceBanners = 6;
+  world.scene->CreateObject("Ball").SetTag(game::Globals::TAG_LOTTARY_BALL);
+  const nlohmann::json stats = StatsReadBack();
+  EXPECT_EQ(stats.at("slotSpins").at("FEVER").at("JPC"), 2);
+  EXPECT_EQ(stats.at("slotSpins").at("NORMAL").at("MISS"), 1);
+  EXPECT_EQ(stats.at("slotSpins").at("SUPER_FEVER").at("WIN30"), 0);
+  EXPECT_EQ(stats.at("slotSpins").at("NORMAL").size(), 9u) << "every result, MISS to JPC";
+  EXPECT_EQ(stats.at("slotModeChanges"), nlohmann::json({{"toFever", 1}, {"toNormal", 0}, {"toSuperFever", 0}}));
+  EXPECT_EQ(stats.at("lotteries").at("PIXEL_JPC"), nlohmann::json({{"queued", 4}, {"started", 0}, {"ended", 0}}));
+  EXPECT_EQ(stats.at("firstLotteryPrizes").at("NEXT"), 1);
+  EXPECT_EQ(stats.at("lotteryBallsInPlay"), 1);
+  EXPECT_EQ(stats.at("chanceBanners"), 6);
 }
 
 struct SideCase {

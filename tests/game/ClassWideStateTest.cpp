@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <ostream>
 
@@ -17,6 +18,7 @@
 #include "game/slot/Slot.h"
 #include "game/state/Globals.h"
 #include "game/state/SaveData.h"
+#include "game/state/PlayStats.h"
 #include "game/state/Startup.h"
 #include "game/state/StaticValue.h"
 #include "game/table/InsertCoin.h"
@@ -66,6 +68,21 @@ const ClassWideValue VALUES[] = {
     {"sceneAfterTitle", [](Scene&) { Startup::sceneAfterTitle = "MainGame"; },
      [] { return Startup::sceneAfterTitle.empty(); }},
     {"startupSide", [](Scene&) { Startup::side = 0.4f; }, [] { return !Startup::side; }},
+    {"debugKeys", [](Scene&) { Startup::debugKeys = true; }, [] { return !Startup::debugKeys; }},
+    {"lotteryRequests", [](Scene&) { Startup::lotteryRequests = {5, 0, 1}; },
+     [] { return Startup::lotteryRequests == std::array<int, 3>{}; }},
+    {"playStats",
+     [](Scene&) {
+       PlayStats::CountSpin(0, 3);
+       PlayStats::CountModeChange(0, 2);
+       PlayStats::LotteryOf(1)->ended = 2;
+       PlayStats::CountPrize(5);
+       PlayStats::winBanners = 3;
+     },
+     [] {
+       return PlayStats::slotSpins[0][3] == 0 && PlayStats::toSuperFever == 0 && PlayStats::lotteries[0].ended == 0 &&
+              PlayStats::firstLotteryPrizes[4] == 0 && PlayStats::winBanners == 0;
+     }},
     {"fadeRequest", [](Scene&) { Fade::isFadeIn = true, Fade::nextScene = "BetGame", Fade::nowFade = false; },
      [] { return !Fade::isFadeIn && Fade::nextScene.empty() && Fade::nowFade; }},
     {"plateAngle", [](Scene&) { Pusher::angle = 1.5f; }, [] { return Pusher::angle == 0.0f; }},

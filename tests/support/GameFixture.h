@@ -1,7 +1,7 @@
 #pragma once
 // The base of every test of the game: each starts as a new session would,
 // with every class-wide value of the game reset (ResetClassWideState), the
-// pointer released, the screen at its default size, the random numbers at
+// pointer released, no key pressed, the screen at its default size, the random numbers at
 // the default seed, no templates registered, a private data directory, and a
 // runtime with an empty scene. The same reset runs again at the end, so no
 // test leaves anything behind for the next, in whatever order they run.
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/platform/Pointer.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
@@ -39,6 +40,7 @@ class GameFixture : public ::testing::Test {
   static void ResetGameState() {
     game::ResetClassWideState();
     Pointer::Reset();
+    Keyboard::Reset();
     Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
     Random::Seed(1);  // a session's default seed, whatever the tests before drew
     Resources::ResetForTests();

@@ -1,5 +1,6 @@
 #include "engine/services/PlatformServices.h"
 
+#include "engine/platform/Keyboard.h"
 #include "engine/platform/Pointer.h"
 #include "engine/platform/Screen.h"
 #include "engine/services/Window.h"
@@ -9,6 +10,7 @@ namespace zorvex {
 void PlatformServices::ProcessEvents(Runtime& runtime) {
   if (window_) window_->PumpEvents(runtime);
   Pointer::LatchFrame();
+  Keyboard::LatchFrame();
   if (Scene* scene = runtime.CurrentScene()) router_.Route(*scene, Screen::Width(), Screen::Height());
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/Keyboard.h"
 #include "engine/platform/Pointer.h"
 #include "engine/platform/Screen.h"
 
@@ -153,7 +154,11 @@ void Window::HandleEvent(const void* raw, Runtime& runtime) {
       }
       break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullscreen();
+      if (event.key.repeat) break;
+      if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+      // SDL names a printable key by its character, so the game's key names are those.
+      if (event.key.keysym.sym > 0x20 && event.key.keysym.sym < 0x7f)
+        Keyboard::Press(static_cast<char>(event.key.keysym.sym));
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)

@@ -4,6 +4,7 @@
 #include "engine/sequence/Waits.h"
 #include "engine/ui/Image.h"
 #include "game/lottery/BannerSlide.h"
+#include "game/state/PlayStats.h"
 
 namespace zorvex::game {
 
@@ -24,6 +25,7 @@ Sequence ChanceInfo::ChanceInfoStart() {
     while (chanceBuf.empty()) co_await Seconds(BannerSlide::POLL_SECONDS);
     ShowPicture(chanceBuf.front());
     chanceBuf.pop_front();
+    ++PlayStats::chanceBanners;
     co_await BannerSlide::Across(GetTransform(), EDGE);
     co_await Seconds(BannerSlide::REST_SECONDS);
   }

@@ -16,6 +16,7 @@
 #include "game/presentation/BGM.h"
 #include "game/presentation/Facilities.h"
 #include "game/state/Globals.h"
+#include "game/state/PlayStats.h"
 #include "game/state/SaveData.h"
 #include "game/state/StaticValue.h"
 #include "game/table/InsertCoin.h"
@@ -55,6 +56,7 @@ Sequence LottaryManager::AddChallengeIcon(LOTTARY lottaryType) {
     if (!self) co_return;
   }
   StaticValue::lottaryBuf.push_back(lottaryType);
+  if (PlayStats::Lottery* counts = PlayStats::LotteryOf(static_cast<int32_t>(lottaryType))) ++counts->queued;
 }
 
 Sequence LottaryManager::DeleteChallengeIcon() {
@@ -168,6 +170,8 @@ Sequence LottaryManager::LottaryManagement() {
       co_await TakeOffTheQueue();
     } else {
       StartSequence(DeleteChallengeIcon());
+      PlayStats::Lottery* counts = PlayStats::LotteryOf(static_cast<int32_t>(kind));
+      if (counts) ++counts->started;
       switch (kind) {
         case LOTTARY::FIRSTLOT: co_await RunFirstLottary(); break;
         case LOTTARY::VOXEL: co_await RunVoxel(); break;
@@ -175,6 +179,7 @@ Sequence LottaryManager::LottaryManagement() {
         case LOTTARY::NULL_LOTTARY:
         case LOTTARY::FEVER: break;
       }
+      if (counts) ++counts->ended;
     }
     nowLottary = LOTTARY::NULL_LOTTARY;
     co_await NextFrame();

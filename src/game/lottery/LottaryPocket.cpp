@@ -11,6 +11,7 @@
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/WinInfo.h"
 #include "game/state/Globals.h"
+#include "game/state/PlayStats.h"
 #include "game/state/StaticValue.h"
 
 namespace zorvex::game {
@@ -98,11 +99,14 @@ void LottaryPocket::OnTriggerEnter(Object& other) {
     case FIRST_LOT::FEVER:
       FirstLottary::hitPocket = FIRST_LOT::FEVER;
       ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::FEVER);
+      PlayStats::CountModeChange(static_cast<int32_t>(StaticValue::slotMode),
+                                 static_cast<int32_t>(Slot::SLOT_MODE::FEVER));
       StaticValue::slotMode = Slot::SLOT_MODE::FEVER;
       break;
     case FIRST_LOT::NONE:
       break;
   }
+  PlayStats::CountPrize(static_cast<int32_t>(lotType));
   if (effect) GetScene().Spawn(*effect, GetTransform().Position() + EFFECT_OFFSET, Vector3{0.0f, 0.0f, 0.0f});
 }
 

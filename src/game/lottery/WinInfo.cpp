@@ -4,6 +4,7 @@
 #include "game/lottery/BannerSlide.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/presentation/DigitSystem.h"
+#include "game/state/PlayStats.h"
 
 namespace zorvex::game {
 
@@ -15,6 +16,7 @@ Sequence WinInfo::ChanceInfoStart() {
     while (winBuf.empty() || !ChanceInfo::chanceBuf.empty()) co_await Seconds(BannerSlide::POLL_SECONDS);
     if (DigitSystem* digits = digitSystem.Get()) digits->SetValue(winBuf.front());
     winBuf.pop_front();
+    ++PlayStats::winBanners;
     co_await BannerSlide::Across(GetTransform(), EDGE);
     co_await Seconds(BannerSlide::REST_SECONDS);
   }

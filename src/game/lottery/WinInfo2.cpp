@@ -4,6 +4,7 @@
 #include "game/lottery/BannerSlide.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/presentation/DigitSystem.h"
+#include "game/state/PlayStats.h"
 #include "game/state/StaticValue.h"
 
 namespace zorvex::game {
@@ -26,6 +27,7 @@ Sequence WinInfo2::ChanceInfoStart() {
     if (DigitSystem* digits = digitSystem.Get()) digits->SetValue(win);
     if (DigitSystem* bai = baiDigit.Get()) bai->SetValue(Multiplier(win, StaticValue::betCoins));
     winBuf.pop_front();
+    ++PlayStats::winBanners;
     co_await BannerSlide::Across(GetTransform(), EDGE);
     co_await Seconds(BannerSlide::REST_SECONDS);
   }

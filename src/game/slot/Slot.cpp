@@ -10,6 +10,7 @@
 #include "game/lottery/LottaryManager.h"
 #include "game/presentation/Facilities.h"
 #include "game/state/Globals.h"
+#include "game/state/PlayStats.h"
 #include "game/state/SE.h"
 #include "game/state/StaticValue.h"
 #include "game/table/InsertCoin.h"
@@ -182,6 +183,7 @@ Sequence Slot::SlotStarter() {
   const Hit result = ResultFor(nowSlotMode, a, StaticValue::fieldBall, [] { return Random::Range(0, 2); });
   const SLOT hit = result.hit;
   const int32_t hitValue = result.hitValue;
+  PlayStats::CountSpin(static_cast<int32_t>(nowSlotMode), static_cast<int32_t>(hit));
 
   // One spin in four halts a card short of its result, unless the result is
   // at an end of the row, where the lamp has only one way in.
@@ -233,6 +235,7 @@ Sequence Slot::SlotStarter() {
       break;
     case SLOT::FIN:
       // The fever ends whatever was set meanwhile, and the cards turn back at once.
+      PlayStats::CountModeChange(static_cast<int32_t>(StaticValue::slotMode), static_cast<int32_t>(SLOT_MODE::NORMAL));
       StaticValue::slotMode = SLOT_MODE::NORMAL;
       nowSlotMode = SLOT_MODE::NORMAL;
       ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::FINISH);

@@ -4,6 +4,7 @@
 // title screen takes the scene to move on to, the first pusher scene takes
 // the table side, and later scenes of the process find nothing to do.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,12 @@ struct Startup {
   // A table side to use over the saved one. It is applied when the first
   // pusher scene starts, which is after the title has read the main file.
   static inline std::optional<float> side;
+  // The hidden keys of the pusher table (and the bet game) answer only in a
+  // session started to test or measure the game.
+  static inline bool debugKeys = false;
+  // Lotteries to queue, by kind (first, voxel, jackpot chance), once the first
+  // pusher scene has opened, for measuring runs; taken by that scene.
+  static inline std::array<int, 3> lotteryRequests{};
 };
 
 }  // namespace zorvex::game

@@ -17,6 +17,7 @@
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/LottaryPocket.h"
 #include "game/lottery/WinInfo.h"
+#include "game/state/PlayStats.h"
 #include "game/lottery/LotteryFixture.h"
 #include "support/CaseNames.h"
 #include "support/Near.h"
@@ -247,6 +248,15 @@ TEST_P(Catches, PayThePocketsPrizeAndTakeTheBallTwoSecondsLater) {
             c.chances);
   EXPECT_STREQ(PrizeName(FirstLottary::hitPocket), PrizeName(c.prize));
   EXPECT_EQ(StaticValue::slotMode, c.slotModeAfter);
+  int64_t prizesCounted = 0;
+  for (int64_t n : PlayStats::firstLotteryPrizes) prizesCounted += n;
+  if (c.prize == FIRST_LOT::NONE) {
+    EXPECT_EQ(prizesCounted, 0) << "a pocket without a prize is not a prize";
+  } else {
+    EXPECT_EQ(prizesCounted, 1);
+    EXPECT_EQ(PlayStats::firstLotteryPrizes[static_cast<size_t>(c.prize) - 1], 1);
+  }
+  EXPECT_EQ(PlayStats::toFever, c.prize == FIRST_LOT::FEVER ? 1 : 0) << "from super fever to fever";
   Object* effect = world.scene->Find("Catch");
   ASSERT_NE(effect, nullptr) << "every catch shows its effect";
   testing::ExpectNear(effect->GetTransform().Position(), {2.0f, 11.0f, 9.5f});

@@ -12,6 +12,7 @@
 #include "game/lottery/ChanceInfo.h"
 #include "game/presentation/Facilities.h"
 #include "game/slot/SlotFixture.h"
+#include "game/state/PlayStats.h"
 #include "support/CaseNames.h"
 
 namespace zorvex::game {
@@ -147,6 +148,7 @@ TEST_F(SlotFinish, EndsTheFeverAndTurnsTheCardsBackAtOnce) {
   EXPECT_TRUE(ChanceInfo::chanceBuf.empty());
   world.RunSteps(1);
   EXPECT_EQ(StaticValue::slotMode, Mode::NORMAL);
+  EXPECT_EQ(PlayStats::toNormal, 1);
   ASSERT_EQ(ChanceInfo::chanceBuf.size(), 1u);
   EXPECT_EQ(ChanceInfo::chanceBuf.front(), ChanceInfo::CHANCE_SPRITE_ID::FINISH);
   EXPECT_EQ(Backs(), Names(Slot::NORMAL_LAYOUT));

@@ -11,6 +11,7 @@
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/LottaryManager.h"
 #include "game/slot/SlotFixture.h"
+#include "game/state/PlayStats.h"
 #include "game/table/InsertCoin.h"
 #include "support/CaseNames.h"
 
@@ -159,6 +160,12 @@ TEST_P(SlotPays, TheResultsCoinsIntoThePayoutQueueAfterTheBlink) {
   EXPECT_EQ(steps, 8 * 10) << "paid as the blink ends";
   world.RunSteps(300);
   EXPECT_EQ(StaticValue::winCoins, 100 + c.coins) << "paid once";
+  int64_t spinsCounted = 0;
+  for (const auto& byResult : PlayStats::slotSpins)
+    for (int64_t spins : byResult) spinsCounted += spins;
+  EXPECT_EQ(spinsCounted, 1);
+  EXPECT_EQ(PlayStats::slotSpins[static_cast<size_t>(c.mode)][static_cast<size_t>(c.hit)], 1)
+      << "counted under the mode it was drawn in and its result";
   EXPECT_EQ(StaticValue::fieldBall, 0);
   EXPECT_TRUE(ChanceInfo::chanceBuf.empty());
 }
