@@ -1,7 +1,5 @@
 #include "game/ClassWideState.h"
 
-#include "game/betgame/BetCounts.h"
-#include "game/betgame/BetTapToStart.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/FirstLottary.h"
 #include "game/lottery/LottaryManager.h"
@@ -81,11 +79,6 @@ void ResetBanners() {
   WinInfo2::winBuf.clear();
 }
 
-void ResetBetGame() {
-  BetTapToStart::ResetClassWide();
-  BetCounts::Reset();
-}
-
 }  // namespace
 
 void ResetClassWideState() {
@@ -94,7 +87,6 @@ void ResetClassWideState() {
   ResetPresentation();
   ResetTable();
   ResetBanners();
-  ResetBetGame();
 }
 
 }  // namespace zorvex::game
