@@ -22,6 +22,7 @@
 #include "app/TableWatch.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/platform/Random.h"
@@ -46,6 +47,11 @@ namespace {
 constexpr double MAX_WINDOW_FRAME_SECONDS = 0.1;
 // How long a paused (minimised or unfocused) window sleeps between looks at its events.
 constexpr int PAUSED_WAIT_MILLISECONDS = 100;
+
+// A headless run (or a window without sound) plays into the recording
+// backend, whose record nobody reads outside the tests: it keeps only the
+// latest calls, so that hours of play do not pile up a record of every sound.
+constexpr size_t UNHEARD_AUDIO_RECORD = 256;
 
 std::atomic<bool> interrupted{false};
 
@@ -243,6 +249,7 @@ int Run(const Options& options) {
   game::Startup::side = options.side;
   game::Startup::debugKeys = options.debug;
   game::Startup::lotteryRequests = options.lotteries;
+  Audio::Recorder().SetCapacity(UNHEARD_AUDIO_RECORD);
   if (options.headless) return RunHeadless(options);
   return RunWindowed(options);
 }

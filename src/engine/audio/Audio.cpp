@@ -43,7 +43,13 @@ void NullAudioBackend::Stop(VoiceId voice, const std::string& source) {
 
 void NullAudioBackend::Record(AudioCall call) {
   calls_.push_back(std::move(call));
-  if (calls_.size() > MAX_CALLS) calls_.pop_front();
+  while (calls_.size() > capacity_) calls_.pop_front();
+}
+
+void NullAudioBackend::SetCapacity(size_t calls) {
+  capacity_ = calls;
+  while (calls_.size() > capacity_) calls_.pop_front();
+  calls_.shrink_to_fit();
 }
 
 size_t NullAudioBackend::TimesPlayed(std::string_view clip) const {

@@ -1,7 +1,10 @@
 #pragma once
 // A backend that plays nothing and writes down every call, in order, so
 // tests can say "effect 10 was played once at volume 0.5". The record keeps
-// the latest MAX_CALLS calls, so a long headless run cannot fill memory.
+// the latest calls, MAX_CALLS of them unless told otherwise, so a long
+// headless run cannot fill memory; a run that nobody reads the record of
+// keeps a few (SetCapacity), since a full record of a hundred thousand calls
+// holds tens of megabytes of names.
 
 #include <deque>
 #include <string>
@@ -29,6 +32,10 @@ class NullAudioBackend : public AudioBackend {
   void SetVolume(VoiceId voice, float volume, const std::string& source) override;
   void Stop(VoiceId voice, const std::string& source) override;
 
+  // The most calls the record holds; older ones are dropped first.
+  void SetCapacity(size_t calls);
+  size_t Capacity() const { return capacity_; }
+
   const std::deque<AudioCall>& Calls() const { return calls_; }
   void Clear() { calls_.clear(); }
   // How many plays and one-shots of that clip the record holds.
@@ -38,6 +45,7 @@ class NullAudioBackend : public AudioBackend {
   void Record(AudioCall call);
 
   std::deque<AudioCall> calls_;
+  size_t capacity_ = MAX_CALLS;
   VoiceId nextVoice_ = 1;
 };
 

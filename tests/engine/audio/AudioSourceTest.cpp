@@ -151,5 +151,17 @@ TEST(NullAudioBackend, KeepsOnlyTheLatestCalls) {
   EXPECT_EQ(backend.Calls().front().voice, 11u);
 }
 
+TEST(NullAudioBackend, ASmallerCapacityDropsTheOldestCallsNowAndLater) {
+  NullAudioBackend backend;
+  for (VoiceId v = 1; v <= 10; ++v) backend.SetVolume(v, 0.5f, "s");
+  backend.SetCapacity(3);
+  ASSERT_EQ(backend.Calls().size(), 3u);
+  EXPECT_EQ(backend.Calls().front().voice, 8u);
+  backend.Stop(11, "s");
+  ASSERT_EQ(backend.Calls().size(), 3u);
+  EXPECT_EQ(backend.Calls().front().voice, 9u);
+  EXPECT_EQ(backend.Calls().back().kind, AudioCall::Kind::STOP);
+}
+
 }  // namespace
 }  // namespace zorvex
