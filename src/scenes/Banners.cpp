@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpreadToScreenEdges.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/WinInfo.h"
 #include "game/lottery/WinInfo2.h"
@@ -19,10 +20,13 @@ constexpr float DIGIT_GAP = -12.0f;
 constexpr float DIGIT_POP = 1.3f;
 
 // A bar across the canvas at that height: the banner's parent. The banner
-// waits on it just past the right edge, where every slide begins.
+// waits on it just past the right edge, where every slide begins; in a
+// window wider than the canvas the bar spreads to the window's edges, so
+// the banner waits out of sight there too.
 Object& Bar(Scene& scene, const char* name, float y) {
   Object& bar = scene.CreateObject(name);
   bar.GetTransform().SetLocalPosition({0.0f, y, 0.0f});
+  bar.AddComponent<SpreadToScreenEdges>().Place();
   return bar;
 }
 

@@ -23,9 +23,12 @@ inline constexpr const char* BET_WIN_BANNER = "WinInfo2";
 inline constexpr const char* BET_WIN_BANNER_DIGITS = "WinInfo2Digit";
 inline constexpr const char* BET_WIN_BANNER_MULTIPLIER = "WinInfo2BaiDigit";
 
-// The heights of the bars on the canvas (y of their centres).
-inline constexpr float CHANCE_BANNER_Y = 380.0f;
-inline constexpr float WIN_BANNER_Y = 40.0f;
+// The heights of the bars on the canvas (y of their centres): low on the
+// screen, the chance over the front of the pile's near end and the win
+// over the pusher's deck, above the advert's strip, so that neither hides
+// the first lottery's board, the slot or the front edge.
+inline constexpr float CHANCE_BANNER_Y = -330.0f;
+inline constexpr float WIN_BANNER_Y = -650.0f;
 
 // The pusher scene's banners: chances and the bonus wins.
 void AddBanners(Scene& scene);

@@ -30,6 +30,7 @@
 #include "game/table/DestroyBall.h"
 #include "game/table/DestroyWall.h"
 #include "game/table/InsertCoin.h"
+#include "game/table/NoCoinsNotice.h"
 #include "game/table/Pusher.h"
 #include "game/table/SideChange.h"
 #include "game/table/StartingPile.h"
@@ -338,6 +339,42 @@ void BuildCounter(Scene& scene, const char* name, const char* label, float x) {
   digits.maxSize = 1.3f;
 }
 
+// "NO COINS LEFT" with what to wait for, on a dark plate.
+const Sprite& NoCoinsPlate() {
+  static const Sprite plate = [] {
+    constexpr float W = 760.0f, H = 200.0f;
+    Picture picture(static_cast<int>(W), static_cast<int>(H));
+    picture.FillRoundedRect({4, 4, W - 8, H - 8}, 36, Paint::Vertical(Color::Hex(0x2A1450, 0.92f), Color::Hex(0x12082A, 0.92f)));
+    picture.OutlineRoundedRect({4, 4, W - 8, H - 8}, 36, 4.0f, Color::Hex(0xF2B632));
+    TextStyle title;
+    title.size = 64;
+    title.paint = Paint::Vertical(Color::Hex(0xFFF4C2), Color::Hex(0xF2B632));
+    title.outline = 4;
+    title.outlineColor = Color::Hex(0x3A2200);
+    picture.DrawText("NO COINS LEFT", title, {W * 0.5f, 70.0f});
+    TextStyle line;
+    line.face = FontFace::SANS;
+    line.size = 30;
+    line.paint = Color::Hex(0xE8E0FF);
+    picture.DrawText("Coins that fall over the edge come back to you", line, {W * 0.5f, 148.0f});
+    return picture.ToSprite("NoCoinsPlate");
+  }();
+  return plate;
+}
+
+// Over the pusher's deck (canvas y), between the two banners' paths.
+constexpr float NO_COINS_NOTICE_Y = -560.0f;
+
+void BuildNoCoinsNotice(Scene& scene) {
+  Object& notice = scene.CreateObject("NoCoinsNotice");
+  notice.GetTransform().SetLocalPosition({0.0f, NO_COINS_NOTICE_Y, 0.0f});
+  Image& image = notice.AddComponent<Image>(&NoCoinsPlate(), Vector2{});
+  image.SetNativeSize();
+  image.takesPresses = false;  // the play area under it still takes the player's presses
+  image.SetEnabled(false);
+  notice.AddComponent<game::NoCoinsNotice>();
+}
+
 void BuildSound(Scene& scene) {
   Object& effects = scene.CreateObject("SE");
   effects.AddComponent<AudioSource>();
@@ -376,6 +413,7 @@ void BuildMainGame(Scene& scene) {
   BuildFeeder(scene);
   BuildCounter(scene, "CoinsDigit", "COINS", -280.0f);
   BuildCounter(scene, "WinCoinsDigit", "PAYOUT", 280.0f);
+  BuildNoCoinsNotice(scene);
   BuildSound(scene);
   game::StartingPile& pile = scene.CreateObject("StartingPile").AddComponent<game::StartingPile>();
   SetUp(pile);

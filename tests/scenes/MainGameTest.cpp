@@ -12,6 +12,7 @@
 #include "engine/platform/Pointer.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/PlatformServices.h"
+#include "engine/ui/Image.h"
 #include "game/table/InsertCoin.h"
 #include "game/table/Pusher.h"
 #include "game/table/SideChange.h"
@@ -102,6 +103,22 @@ TEST_F(MainGameTest, HoldingThePlayAreaThrowsCoinsOntoTheTable) {
     if (std::abs(p.x) < 1.0f && p.z > 12.0f && p.z < 15.5f && p.y < 2.0f) ++landed;
   }
   EXPECT_GE(landed, 4) << "the thrown coins drop behind the glass, in front of the plate";
+}
+
+TEST_F(MainGameTest, WithNoCoinsLeftTheTableSaysWhyNothingDrops) {
+  world.RunFrames(3);
+  Object* notice = Table().Find("NoCoinsNotice");
+  ASSERT_NE(notice, nullptr);
+  const Image* plate = notice->GetComponent<Image>();
+  ASSERT_NE(plate, nullptr);
+  EXPECT_FALSE(plate->Enabled()) << "hidden while there are coins to drop";
+  game::StaticValue::coins = 0;
+  Pointer::Press({270.0f, 480.0f});
+  world.RunFrames(60);
+  EXPECT_EQ(game::TableStats::coinsDropped, 0);
+  EXPECT_TRUE(plate->Enabled());
+  EXPECT_FALSE(plate->takesPresses) << "the play area under it is still the player's";
+  Pointer::Release({270.0f, 480.0f});
 }
 
 // A coin that lands on the plate's top does not ride it for ever: the bar

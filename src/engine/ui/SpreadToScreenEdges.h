@@ -1,0 +1,28 @@
+#pragma once
+// Spreads the x positions of its object's children over a screen wider than
+// the reference canvas, leaving their pictures their size: a child at the
+// reference canvas's edge (x = +-540) stands at the visible screen's edge,
+// and one parked past that edge stays out of sight. On a portrait screen,
+// which shows the reference width or less, nothing changes.
+//
+// For screen images that move across the screen by their local x (banners
+// sliding in from off the edge): in a wide window they come in from the
+// window's edge rather than appearing in the middle of it. The children's
+// own x scale is theirs no longer: it undoes the spread.
+
+#include "engine/core/Component.h"
+
+namespace zorvex {
+
+class SpreadToScreenEdges : public Component {
+ public:
+  void Start() override { Place(); }
+  void Update() override { Place(); }
+  // The spread for the screen now (also right after creation, before the first frame).
+  void Place();
+
+  // How much wider than the reference canvas the visible screen is; at least 1.
+  static float Spread();
+};
+
+}  // namespace zorvex
