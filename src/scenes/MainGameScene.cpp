@@ -95,7 +95,7 @@ void BuildCameraAndLight(Scene& scene) {
   Camera& lens = camera.AddComponent<Camera>();
   lens.fieldOfView = CAMERA_FIELD_OF_VIEW;
   lens.background = Color::Hex(0x10131C);
-  camera.AddComponent<game::CameraWork>();
+  SetUp(camera.AddComponent<game::CameraWork>());
 
   Object& light = scene.CreateObject("Light");
   light.GetTransform().SetEulerAngles({55.0f, 160.0f, 0.0f});

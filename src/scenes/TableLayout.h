@@ -133,6 +133,9 @@ inline constexpr float BONUS_WING_BOTTOM_Y = -6.0f;  // the cabinet's foot
 //                        |  x -9.86..-13.25 |
 //                        +------------------+
 //                    front rim z = 15.5 (toward the camera)
+// Its camera view: where the camera glides to and how far it looks down (degrees).
+inline constexpr Vector3 VOXEL_CAMERA_POSITION{-11.55f, 19.68f, 23.71f};
+inline constexpr float VOXEL_CAMERA_TILT = 52.351f;
 inline constexpr Vector3 VOXEL_TRAY_CENTRE{-11.6f, 1.0f, 11.0f};
 inline constexpr float VOXEL_TRAY_WIDTH = 5.0f;   // inside the rim, along x
 inline constexpr float VOXEL_TRAY_DEPTH = 9.0f;   // inside the rim, along z
@@ -151,6 +154,8 @@ inline constexpr float VOXEL_SIGN_HEIGHT = 2.0f;  // the sign over the back rim
 //                     |                         |
 //                     +-------------------------+
 //                    front rim z = 16.1 (toward the camera)
+inline constexpr Vector3 JACKPOT_CAMERA_POSITION{13.72f, 19.68f, 25.78f};
+inline constexpr float JACKPOT_CAMERA_TILT = 52.351f;
 inline constexpr Vector3 JACKPOT_FIELD_CENTRE{14.1f, 0.6f, 10.6f};
 inline constexpr float JACKPOT_FIELD_WIDTH = 9.6f;   // inside the rim, along x
 inline constexpr float JACKPOT_FIELD_DEPTH = 11.0f;  // inside the rim, along z

@@ -1,5 +1,6 @@
 #include "scenes/TableSettings.h"
 
+#include "game/bonus/CameraWork.h"
 #include "game/table/Checker.h"
 #include "game/table/InsertCoin.h"
 #include "game/table/SideChange.h"
@@ -32,6 +33,12 @@ void SetUp(game::InsertCoin& feeder) {
   feeder.showerFirst = SHOWER_FIRST;
   feeder.showerSpacing = SHOWER_SPACING;
   feeder.showerStagger = SHOWER_STAGGER;
+}
+
+void SetUp(game::CameraWork& camera) {
+  camera.tableView = {CAMERA_POSITION, CAMERA_ANGLES.x};
+  camera.voxelView = {VOXEL_CAMERA_POSITION, VOXEL_CAMERA_TILT};
+  camera.pixelJPCView = {JACKPOT_CAMERA_POSITION, JACKPOT_CAMERA_TILT};
 }
 
 void SetUp(game::Checker& checker) {

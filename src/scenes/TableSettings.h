@@ -6,6 +6,7 @@
 #include "game/state/TableArea.h"
 
 namespace zorvex::game {
+class CameraWork;
 class Checker;
 class InsertCoin;
 class SideChange;
@@ -24,5 +25,7 @@ void SetUp(game::Checker& checker);
 void SetUp(game::SideChange& change);
 // The pile's area and coin size; its coin template is the scene's.
 void SetUp(game::StartingPile& pile);
+// The table view and the two bonus views the camera glides between.
+void SetUp(game::CameraWork& camera);
 
 }  // namespace zorvex::scenes::table

@@ -83,13 +83,14 @@ void Reach(const Object& object, Extent& extent) {
 TEST_F(BonusViewsTest, TheTableCameraCarriesTheGlidesAndStartsWhereTheyComeBackTo) {
   Camera& camera = MainCamera();
   EXPECT_EQ(camera.GetObject().Name(), "Main Camera");
-  EXPECT_NE(camera.GetObject().GetComponent<CameraWork>(), nullptr);
+  const CameraWork* glides = camera.GetObject().GetComponent<CameraWork>();
+  ASSERT_NE(glides, nullptr);
   const Transform& pose = camera.GetTransform();
   EXPECT_EQ(pose.Position(), (Vector3{0.0f, 17.37f, 31.18f}));
   testing::ExpectNear(pose.LocalEulerAngles(), {34.765f, 180.0f, 0.0f});
   // The move back ends exactly where play began.
-  EXPECT_EQ(pose.Position(), CameraWork::TABLE_VIEW.position);
-  EXPECT_EQ(pose.LocalRotation(), Quaternion::Euler({CameraWork::TABLE_VIEW.tilt, 180.0f, 0.0f}));
+  EXPECT_EQ(pose.Position(), glides->tableView.position);
+  EXPECT_EQ(pose.LocalRotation(), Quaternion::Euler({glides->tableView.tilt, 180.0f, 0.0f}));
 }
 
 // A part of the bonus views and the side of the table it must keep to.

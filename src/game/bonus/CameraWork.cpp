@@ -8,11 +8,11 @@
 
 namespace zorvex::game {
 
-Sequence CameraWork::MoveCameraVoxel() { return Glide(TABLE_VIEW, VOXEL_VIEW); }
+Sequence CameraWork::MoveCameraVoxel() { return Glide(tableView, voxelView); }
 
-Sequence CameraWork::MoveCameraPixelJPC() { return Glide(TABLE_VIEW, PIXEL_JPC_VIEW); }
+Sequence CameraWork::MoveCameraPixelJPC() { return Glide(tableView, pixelJPCView); }
 
-Sequence CameraWork::MoveCameraDefault() { return GlideFromHere(TABLE_VIEW); }
+Sequence CameraWork::MoveCameraDefault() { return GlideFromHere(tableView); }
 
 // A coroutine of its own so that the start pose is read when the move
 // starts, not when the caller asks for the sequence.

@@ -29,9 +29,11 @@ class CameraWork : public Component {
     float tilt = 0.0f;
   };
 
-  static constexpr View TABLE_VIEW{{0.0f, 17.37f, 31.18f}, 34.765f};
-  static constexpr View VOXEL_VIEW{{-11.55f, 19.68f, 23.71f}, 52.351f};
-  static constexpr View PIXEL_JPC_VIEW{{13.72f, 19.68f, 25.78f}, 52.351f};
+  // Settings, from the scene: the three views.
+  View tableView;
+  View voxelView;
+  View pixelJPCView;
+
   static constexpr float HEADING = 180.0f;  // local y angle in every view
   static constexpr float ROLL = 0.0f;       // local z angle in every view
 

@@ -17,6 +17,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/presentation/Facilities.h"
+#include "scenes/TableSettings.h"
 #include "support/CaseNames.h"
 #include "support/GameFixture.h"
 #include "support/Near.h"
@@ -32,7 +33,7 @@ struct Pose {
   Vector3 angles;
 };
 
-// The three views as the game fixes them.
+// The three views as the game fixes them (the table's scene data must say the same).
 constexpr Pose TABLE{{0.0f, 17.37f, 31.18f}, {34.765f, 180.0f, 0.0f}};
 constexpr Pose VOXEL{{-11.55f, 19.68f, 23.71f}, {52.351f, 180.0f, 0.0f}};
 constexpr Pose PIXEL_JPC{{13.72f, 19.68f, 25.78f}, {52.351f, 180.0f, 0.0f}};
@@ -65,6 +66,7 @@ class CameraWorkTest : public testing::GameFixture {
     Object& camera = world.scene->CreateObject("Main Camera");
     camera.AddComponent<Camera>();
     work = &camera.AddComponent<CameraWork>();
+    scenes::table::SetUp(*work);
     Place(TABLE);
   }
 

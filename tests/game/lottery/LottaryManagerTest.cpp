@@ -14,6 +14,7 @@
 #include "game/state/SaveData.h"
 #include "game/table/InsertCoin.h"
 #include "game/lottery/LotteryFixture.h"
+#include "scenes/TableLayout.h"
 #include "support/CaseNames.h"
 #include "support/Near.h"
 
@@ -177,14 +178,14 @@ TEST_F(LottaryManagerTest, ALotteryWonWhileAnotherRunsWaitsWithItsIconUntilTheCa
   for (int step = 0; step < 2 * GLIDE && LottaryManager::nowLottary == LOTTARY::VOXEL; ++step) world.RunSteps(1);
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(LottaryManager::nowLottary, LOTTARY::NULL_LOTTARY);
-  testing::ExpectNear(cameraWork->GetTransform().Position(), CameraWork::TABLE_VIEW.position, 1e-3f);
+  testing::ExpectNear(cameraWork->GetTransform().Position(), cameraWork->tableView.position, 1e-3f);
   EXPECT_EQ(Queue(), std::vector<LOTTARY>{LOTTARY::PIXEL_JPC});
   world.RunSteps(1);
   EXPECT_EQ(LottaryManager::nowLottary, LOTTARY::PIXEL_JPC);
   world.RunSteps(GLIDE);
   EXPECT_EQ(starts.size(), 2u);
   EXPECT_EQ(starts[1].game, "jpc");
-  testing::ExpectNear(starts[1].camera, CameraWork::PIXEL_JPC_VIEW.position, 1e-3f);
+  testing::ExpectNear(starts[1].camera, scenes::table::JACKPOT_CAMERA_POSITION, 1e-3f);
 }
 
 TEST_F(LottaryManagerTest, NoLotteryStartsWhileAJackpotShowerIsPending) {
@@ -262,16 +263,16 @@ TEST_P(BonusLotteries, FreezeTheTableMoveTheCameraAndChangeTheMusicAroundTheirGa
   EXPECT_EQ(LottaryManager::nowLottary, c.kind) << "the camera's last step back";
   world.RunSteps(1);
   EXPECT_EQ(bgm->NowPlayBgmID(), BGM::TABLE);
-  testing::ExpectNear(cameraWork->GetTransform().Position(), CameraWork::TABLE_VIEW.position, 1e-3f);
+  testing::ExpectNear(cameraWork->GetTransform().Position(), cameraWork->tableView.position, 1e-3f);
   EXPECT_EQ(LottaryManager::nowLottary, LOTTARY::NULL_LOTTARY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BonusLotteries,
                          ::testing::Values(BonusCase{"voxel", LOTTARY::VOXEL, "voxel", BGM::VOXEL_LOTTERY, CHANCE::VOXEL,
-                                                     CameraWork::VOXEL_VIEW.position, 0},
+                                                     scenes::table::VOXEL_CAMERA_POSITION, 0},
                                            BonusCase{"pixel jackpot chance", LOTTARY::PIXEL_JPC, "jpc",
                                                      BGM::JACKPOT_CHANCE, CHANCE::PJPC,
-                                                     CameraWork::PIXEL_JPC_VIEW.position, 1}));
+                                                     scenes::table::JACKPOT_CAMERA_POSITION, 1}));
 
 TEST_F(LottaryManagerTest, TheFirstLotteryRunsBesideNormalPlay) {
   world.RunSteps(1);
@@ -287,7 +288,7 @@ TEST_F(LottaryManagerTest, TheFirstLotteryRunsBesideNormalPlay) {
   EXPECT_TRUE(StaticValue::canPusherMove);
   EXPECT_FALSE(tableCoin->GetComponent<Body>()->IsKinematic());
   EXPECT_EQ(bgm->NowPlayBgmID(), BGM::TABLE);
-  testing::ExpectNear(cameraWork->GetTransform().Position(), CameraWork::TABLE_VIEW.position);
+  testing::ExpectNear(cameraWork->GetTransform().Position(), cameraWork->tableView.position);
 
   // The next lottery waits for this one's catch and its 3.5 seconds after.
   WithBonusGames(10);

@@ -24,6 +24,7 @@
 #include "game/lottery/LottaryManager.h"
 #include "game/presentation/AdMobInterstitial.h"
 #include "game/presentation/BGM.h"
+#include "scenes/TableSettings.h"
 #include "support/TableFixture.h"
 
 namespace zorvex::testing {
@@ -111,9 +112,10 @@ class LotteryFixture : public TableFixture {
     bgm = &music.AddComponent<game::BGM>();
 
     Object& camera = world.scene->CreateObject("Main Camera");
-    camera.GetTransform().SetPosition(game::CameraWork::TABLE_VIEW.position);
-    camera.GetTransform().SetEulerAngles({game::CameraWork::TABLE_VIEW.tilt, 180.0f, 0.0f});
     cameraWork = &camera.AddComponent<game::CameraWork>();
+    scenes::table::SetUp(*cameraWork);
+    camera.GetTransform().SetPosition(cameraWork->tableView.position);
+    camera.GetTransform().SetEulerAngles({cameraWork->tableView.tilt, 180.0f, 0.0f});
 
     Object& placement = world.scene->CreateObject(game::LottaryManager::INTERSTITIAL_OBJECT);
     placement.AddComponent<game::AdMobInterstitial>();
