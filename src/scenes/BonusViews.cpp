@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
+#include "scenes/Materials.h"
 #include "scenes/TableLayout.h"
 
 namespace zorvex::scenes {
@@ -34,28 +35,6 @@ constexpr Vector3 FACING_THE_PLAYER{270.0f, 180.0f, 0.0f};
 constexpr Vector3 LYING_FOR_THE_PLAYER{0.0f, 180.0f, 0.0f};
 // Printed surfaces float this far over what carries them, so the two never fight.
 constexpr float PRINT_LIFT = 0.005f;
-
-Material Finish(uint32_t rgb, float shininess) {
-  Material material;
-  material.color = Color::Hex(rgb);
-  material.shininess = shininess;
-  return material;
-}
-
-Material Glow(uint32_t rgb) {
-  Material material;
-  material.color = Color::Hex(rgb);
-  material.unlit = true;
-  return material;
-}
-
-Material Printed(std::shared_ptr<const Texture> texture, bool lit) {
-  Material material;
-  material.texture = std::move(texture);
-  material.unlit = !lit;
-  material.shininess = lit ? 0.25f : 0.0f;
-  return material;
-}
 
 Matrix4 At(Vector3 position) { return Matrix4::TRS(position, Quaternion::Identity(), Vector3::One()); }
 
@@ -202,7 +181,7 @@ void AddWing(Scene& scene, const char* name, float nearX, float farX, float back
   const float depth = frontZ - backZ;
   Object& wing = scene.CreateObject(name);
   wing.GetTransform().SetPosition({(nearX + farX) * 0.5f, (topY + BONUS_WING_BOTTOM_Y) * 0.5f, (backZ + frontZ) * 0.5f});
-  wing.AddComponent<MeshRenderer>(Mesh::Box({width, height, depth}), Finish(PANEL, 0.3f));
+  wing.AddComponent<MeshRenderer>(Mesh::Box({width, height, depth}), Look(PANEL, 0.3f));
 
   constexpr float LINE = 0.12f;
   const float top = height * 0.5f + LINE * 0.5f;
@@ -220,7 +199,7 @@ void AddVoxelTray(Scene& scene) {
 
   Object& tray = scene.CreateObject(VOXEL_TRAY);
   tray.GetTransform().SetPosition(VOXEL_TRAY_CENTRE);
-  tray.AddComponent<MeshRenderer>(Slab("VoxelTray.Floor", outerWidth, outerDepth), Finish(PURPLE, 0.2f));
+  tray.AddComponent<MeshRenderer>(Slab("VoxelTray.Floor", outerWidth, outerDepth), Look(PURPLE, 0.2f));
   Object& print = Piece(scene, "VoxelTrayPrint", tray, {0.0f, PRINT_LIFT, 0.0f},
                         Mesh::Plane(VOXEL_TRAY_WIDTH, VOXEL_TRAY_DEPTH), Printed(VoxelFloorTexture(), true));
   print.GetTransform().SetLocalEulerAngles(LYING_FOR_THE_PLAYER);
@@ -244,7 +223,7 @@ void AddVoxelTray(Scene& scene) {
     for (int i = 0; i < across; ++i) place(firstX + static_cast<float>(i) * cube, side * (outerDepth - cube) * 0.5f);
     for (int i = 0; i < along; ++i) place(side * (outerWidth - cube) * 0.5f, firstZ + static_cast<float>(i) * cube);
   }
-  Piece(scene, "VoxelTrayRim", tray, {}, lower.Build("VoxelTray.Rim"), Finish(GOLD, 0.6f));
+  Piece(scene, "VoxelTrayRim", tray, {}, lower.Build("VoxelTray.Rim"), Look(GOLD, 0.6f));
   Piece(scene, "VoxelTrayLamps", tray, {}, upper.Build("VoxelTray.Lamps"), Glow(NEON));
 
   // Narrower than the tray: the tray's +x rim stands inside the cabinet's
@@ -267,7 +246,7 @@ void AddJackpotField(Scene& scene) {
 
   Object& field = scene.CreateObject(JACKPOT_FIELD);
   field.GetTransform().SetPosition(JACKPOT_FIELD_CENTRE);
-  field.AddComponent<MeshRenderer>(Slab("JackpotField.Floor", outerWidth, outerDepth), Finish(PURPLE, 0.2f));
+  field.AddComponent<MeshRenderer>(Slab("JackpotField.Floor", outerWidth, outerDepth), Look(PURPLE, 0.2f));
   Object& print = Piece(scene, "JackpotFieldPrint", field, {0.0f, PRINT_LIFT, 0.0f},
                         Mesh::Plane(JACKPOT_FIELD_WIDTH, JACKPOT_FIELD_DEPTH), Printed(JackpotFloorTexture(), true));
   print.GetTransform().SetLocalEulerAngles(LYING_FOR_THE_PLAYER);
@@ -285,7 +264,7 @@ void AddJackpotField(Scene& scene) {
     line.AddBox({outerWidth, LINE, LINE}, At({0.0f, lineY, side * (outerDepth - rim) * 0.5f}));
     line.AddBox({LINE, LINE, JACKPOT_FIELD_DEPTH}, At({side * (outerWidth - rim) * 0.5f, lineY, 0.0f}));
   }
-  Piece(scene, "JackpotFieldRim", field, {}, frame.Build("JackpotField.Rim"), Finish(GOLD, 0.6f));
+  Piece(scene, "JackpotFieldRim", field, {}, frame.Build("JackpotField.Rim"), Look(GOLD, 0.6f));
   Piece(scene, "JackpotFieldLine", field, {}, line.Build("JackpotField.Line"), Glow(NEON));
 
   // The backboard stands on the back rim: a dark case with the printed face in front.
@@ -293,7 +272,7 @@ void AddJackpotField(Scene& scene) {
   constexpr float CASE_DEPTH = 0.25f;
   const Vector3 caseSize{JACKPOT_BOARD_WIDTH + 2.0f * CASE_BORDER, JACKPOT_BOARD_HEIGHT + 2.0f * CASE_BORDER, CASE_DEPTH};
   const float boardY = JACKPOT_RIM_HEIGHT + caseSize.y * 0.5f;
-  Piece(scene, "JackpotBoardCase", field, {0.0f, boardY, backZ}, Mesh::Box(caseSize), Finish(GOLD, 0.5f));
+  Piece(scene, "JackpotBoardCase", field, {0.0f, boardY, backZ}, Mesh::Box(caseSize), Look(GOLD, 0.5f));
   Object& face = Piece(scene, "JackpotBoard", field, {0.0f, boardY, backZ + CASE_DEPTH * 0.5f + PRINT_LIFT},
                        Mesh::Plane(JACKPOT_BOARD_WIDTH, JACKPOT_BOARD_HEIGHT), Printed(JackpotBoardTexture(), false));
   face.GetTransform().SetLocalEulerAngles(FACING_THE_PLAYER);

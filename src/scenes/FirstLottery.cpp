@@ -22,6 +22,7 @@
 #include "game/table/ParticleDestroy.h"
 #include "game/table/WinWall.h"
 #include "scenes/FirstLotteryPictures.h"
+#include "scenes/Materials.h"
 #include "scenes/TableLayout.h"
 
 namespace zorvex::scenes {
@@ -43,13 +44,6 @@ constexpr float BALL_RESTITUTION = 0.1f;
 // A catch's sparkle turns as it shows.
 constexpr float SPARKLE_TURN = 240.0f;  // degrees per second
 constexpr float SPARKLE_SCALE = 1.5f;
-
-Material Look(uint32_t rgb, float shininess, float alpha = 1.0f) {
-  Material material;
-  material.color = Color::Hex(rgb, alpha);
-  material.shininess = shininess;
-  return material;
-}
 
 // Side outlines in the pocket's x-y plane, counter-clockwise, from the foot
 // under the floor. The divider at the back comes to a point on top.

@@ -38,6 +38,7 @@
 #include "scenes/Banners.h"
 #include "scenes/BonusViews.h"
 #include "scenes/FirstLottery.h"
+#include "scenes/Materials.h"
 #include "scenes/Pictures.h"
 #include "scenes/Shell.h"
 #include "scenes/SlotScenery.h"
@@ -58,18 +59,6 @@ constexpr float GLASS_RESTITUTION = 0.1f;
 // The glass is lined so that a coin thrown against it loses its sideways run and drops.
 constexpr float GLASS_FRICTION = 2.0f;
 constexpr float GUIDE_FRICTION = 0.3f;
-
-Material Matte(uint32_t rgb, float alpha = 1.0f) {
-  Material material;
-  material.color = Color::Hex(rgb, alpha);
-  return material;
-}
-
-Material Shiny(uint32_t rgb, float shininess) {
-  Material material = Matte(rgb);
-  material.shininess = shininess;
-  return material;
-}
 
 // A box that coins collide with, drawn as it is.
 Object& SolidBox(Scene& scene, const char* name, Vector3 centre, Vector3 size, const Material& look, float friction) {
@@ -106,21 +95,21 @@ void BuildPlayfield(Scene& scene) {
   const float depth = BACK_Z - FRONT_EDGE_Z;
   const float width = 2.0f * HALF_WIDTH;
   SolidBox(scene, "Playfield", {0.0f, -FLOOR_THICKNESS * 0.5f, FRONT_EDGE_Z + depth * 0.5f},
-           {width, FLOOR_THICKNESS, depth}, Shiny(0x2C5A8C, 0.35f), FLOOR_FRICTION);
+           {width, FLOOR_THICKNESS, depth}, Look(0x2C5A8C, 0.35f), FLOOR_FRICTION);
   // A bright strip along the front edge so that the player sees where coins are won.
   Object& lip = scene.CreateObject("FrontEdge");
   lip.GetTransform().SetPosition({0.0f, -0.02f, FRONT_EDGE_Z + 0.1f});
-  Material gold = Shiny(0xF5C542, 0.6f);
+  Material gold = Look(0xF5C542, 0.6f);
   lip.AddComponent<MeshRenderer>(Mesh::Box({width, 0.06f, 0.2f}), gold);
 
   // Behind the plate nothing may escape.
-  SolidBox(scene, "BackWall", {0.0f, 3.0f, BACK_Z + 0.25f}, {width + 1.0f, 6.0f, 0.5f}, Matte(0x1E2A3A),
+  SolidBox(scene, "BackWall", {0.0f, 3.0f, BACK_Z + 0.25f}, {width + 1.0f, 6.0f, 0.5f}, Look(0x1E2A3A),
            WALL_FRICTION);
 
   // The glass pane: thrown coins hit it and drop in front of the plate. See-through.
   const float glassHeight = GLASS_TOP_Y - GLASS_BOTTOM_Y;
   Object& glass = SolidBox(scene, "Glass", {0.0f, GLASS_BOTTOM_Y + glassHeight * 0.5f, GLASS_Z},
-                           {width, glassHeight, 0.2f}, Matte(0xBFE3FF, 0.12f), GLASS_FRICTION);
+                           {width, glassHeight, 0.2f}, Look(0xBFE3FF, 0.0f, 0.12f), GLASS_FRICTION);
   glass.GetComponent<BoxCollider>()->SetRestitution(GLASS_RESTITUTION);
 
   // Under the glass a sloping guide, clear of the plate, sends the coins that
@@ -129,7 +118,7 @@ void BuildPlayfield(Scene& scene) {
   const Vector3 guideHigh{0.0f, GLASS_BOTTOM_Y, GUIDE_HIGH_Z};
   const Vector3 guideRun = guideHigh - guideLow;
   Object& guide = SolidBox(scene, "CoinGuide", (guideLow + guideHigh) * 0.5f, {width, 0.08f, guideRun.Length()},
-                           Matte(0xBFE3FF, 0.2f), GUIDE_FRICTION);
+                           Look(0xBFE3FF, 0.0f, 0.2f), GUIDE_FRICTION);
   guide.GetTransform().SetEulerAngles({-std::atan2(guideRun.y, guideRun.z) * RAD_TO_DEG, 0.0f, 0.0f});
 
   // Behind the bar over the plate, the space under the guide is filled: a
@@ -139,7 +128,7 @@ void BuildPlayfield(Scene& scene) {
   const Vector3 fillRun = guideHigh - fillStart;
   const Vector3 below = Vector3{0.0f, guideRun.z, -guideRun.y}.Normalized() * (GUIDE_FILL_THICKNESS * 0.5f + 0.04f);
   Object& fill = SolidBox(scene, "GuideFill", (fillStart + guideHigh) * 0.5f - below,
-                          {width, GUIDE_FILL_THICKNESS, fillRun.Length()}, Matte(0x1B2032), WALL_FRICTION);
+                          {width, GUIDE_FILL_THICKNESS, fillRun.Length()}, Look(0x1B2032), WALL_FRICTION);
   fill.GetTransform().SetEulerAngles(guide.GetTransform().LocalEulerAngles());
 
   // The side edges: a fixed wall at the back of each, open in front of it.
@@ -148,7 +137,7 @@ void BuildPlayfield(Scene& scene) {
     const float x = sideSign * (HALF_WIDTH + SIDE_WALL_THICKNESS * 0.5f);
     SolidBox(scene, sideSign > 0 ? "SideWallLeft" : "SideWallRight",
              {x, SIDE_WALL_HEIGHT * 0.5f - 0.5f, FIXED_SIDE_WALL_FRONT_Z + fixedLength * 0.5f},
-             {SIDE_WALL_THICKNESS, SIDE_WALL_HEIGHT + 1.0f, fixedLength}, Shiny(0x9AA7B8, 0.5f), WALL_FRICTION);
+             {SIDE_WALL_THICKNESS, SIDE_WALL_HEIGHT + 1.0f, fixedLength}, Look(0x9AA7B8, 0.5f), WALL_FRICTION);
   }
 }
 
@@ -194,10 +183,10 @@ void BuildCabinet(Scene& scene) {
   for (float sideSign : {1.0f, -1.0f}) {
     Object& panel = scene.CreateObject("CabinetSide");
     panel.GetTransform().SetPosition({sideSign * 8.6f, -1.5f, 16.0f});
-    panel.AddComponent<MeshRenderer>(Mesh::Box({1.2f, 9.0f, 26.0f}), Shiny(0x1A1F33, 0.3f));
+    panel.AddComponent<MeshRenderer>(Mesh::Box({1.2f, 9.0f, 26.0f}), Look(0x1A1F33, 0.3f));
     Object& trim = scene.CreateObject("CabinetTrim");
     trim.GetTransform().SetPosition({sideSign * 8.0f, 3.05f, 16.0f});
-    Material neon = Matte(0x38E1FF);
+    Material neon = Look(0x38E1FF);
     neon.unlit = true;
     trim.AddComponent<MeshRenderer>(Mesh::Box({0.12f, 0.12f, 26.0f}), neon);
   }
@@ -210,23 +199,23 @@ void BuildPusher(Scene& scene) {
   Body& body = plate.AddComponent<Body>();
   body.SetKinematic(true);
   plate.AddComponent<BoxCollider>(size).SetFriction(PLATE_FRICTION);
-  plate.AddComponent<MeshRenderer>(Mesh::Box(size), Shiny(0x4B5568, 0.8f));
+  plate.AddComponent<MeshRenderer>(Mesh::Box(size), Look(0x4B5568, 0.8f));
   plate.AddComponent<game::Pusher>().radius = PLATE_HALF_TRAVEL;
   // A bright band along the plate's pushing edge, riding with it.
   Object& band = scene.CreateObject("PusherEdge", &plate);
   band.GetTransform().SetLocalPosition({0.0f, PLATE_HEIGHT * 0.5f + 0.01f, -PLATE_DEPTH * 0.5f + 0.35f});
-  Material stripe = Shiny(0xF2B632, 0.5f);
+  Material stripe = Look(0xF2B632, 0.5f);
   band.AddComponent<MeshRenderer>(Mesh::Box({size.x, 0.02f, 0.7f}), stripe);
 
   // The bar that sweeps the plate's top as the plate withdraws, and the
   // cover it runs back into, over the rest of the plate's top.
   SolidBox(scene, "Scraper",
            {0.0f, SCRAPER_BOTTOM_Y + SCRAPER_HEIGHT * 0.5f, SCRAPER_FRONT_Z + SCRAPER_DEPTH * 0.5f},
-           {2.0f * HALF_WIDTH, SCRAPER_HEIGHT, SCRAPER_DEPTH}, Shiny(0x3A4558, 0.6f), WALL_FRICTION);
+           {2.0f * HALF_WIDTH, SCRAPER_HEIGHT, SCRAPER_DEPTH}, Look(0x3A4558, 0.6f), WALL_FRICTION);
   const float coverFrontZ = SCRAPER_FRONT_Z + SCRAPER_DEPTH;
   SolidBox(scene, "PlateCover",
            {0.0f, SCRAPER_BOTTOM_Y + SCRAPER_HEIGHT * 0.5f, (coverFrontZ + GUIDE_HIGH_Z) * 0.5f},
-           {2.0f * HALF_WIDTH, SCRAPER_HEIGHT, GUIDE_HIGH_Z - coverFrontZ}, Matte(0x1B2032), WALL_FRICTION);
+           {2.0f * HALF_WIDTH, SCRAPER_HEIGHT, GUIDE_HIGH_Z - coverFrontZ}, Look(0x1B2032), WALL_FRICTION);
 }
 
 // From the guide's high end up to the back wall, a slope that what bounces
@@ -241,7 +230,7 @@ void BuildBackboard(Scene& scene) {
   const Vector3 run = high - low;
   const Vector3 down = Vector3{0.0f, run.z, -run.y}.Normalized() * (BACKBOARD_THICKNESS * 0.5f);
   Object& board = SolidBox(scene, "Backboard", (low + high) * 0.5f - down,
-                           {2.0f * HALF_WIDTH, BACKBOARD_THICKNESS, run.Length()}, Matte(0x1B2032), WALL_FRICTION);
+                           {2.0f * HALF_WIDTH, BACKBOARD_THICKNESS, run.Length()}, Look(0x1B2032), WALL_FRICTION);
   board.GetTransform().SetEulerAngles({-std::atan2(run.y, run.z) * RAD_TO_DEG, 0.0f, 0.0f});
 }
 
@@ -254,7 +243,7 @@ void BuildSidePieces(Scene& scene) {
     Object& piece = SolidBox(scene, sideSign > 0 ? "SidePieceLeft" : "SidePieceRight",
                              {x, SIDE_WALL_HEIGHT * 0.5f - 0.5f, SIDE_PIECE_BASE_Z},
                              {SIDE_WALL_THICKNESS, SIDE_WALL_HEIGHT + 1.0f, SIDE_PIECE_LENGTH},
-                             Shiny(0xE0A23C, 0.5f), WALL_FRICTION);
+                             Look(0xE0A23C, 0.5f), WALL_FRICTION);
     change.side[i++] = piece;
   }
 }
@@ -263,7 +252,7 @@ void BuildSensors(Scene& scene) {
   // The slot-stock sensor lies on the playfield and sweeps across it.
   Object& checker = Sensor(scene, "Checker", {0.0f, CHECKER_SIZE.y * 0.5f, CHECKER_Z}, CHECKER_SIZE);
   SetUp(checker.AddComponent<game::Checker>());
-  Material glow = Matte(0x7CF7FF, 0.35f);
+  Material glow = Look(0x7CF7FF, 0.0f, 0.35f);
   glow.unlit = true;
   checker.AddComponent<MeshRenderer>(Mesh::Box({CHECKER_SIZE.x, 0.02f, CHECKER_SIZE.z}), glow);
 
