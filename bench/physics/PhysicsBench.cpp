@@ -33,6 +33,7 @@
 #include "engine/physics/Colliders.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Random.h"
+#include "QualityChecks.h"
 
 namespace zorvex {
 namespace {
@@ -203,91 +204,6 @@ Run Measure(const PhysicsSettings& settings, int coins, float pushSeconds, bool 
   return run;
 }
 
-// Forty coins thrown at 25 units per second: down at the floor, down onto
-// coins lying on it, and sideways at a thin wall. Counts those whose centre
-// gets to the far side: under the floor's surface, under the middle of the
-// coin they were thrown at, or past the wall's near face.
-int ThrownThrough(const PhysicsSettings& settings) {
-  int through = 0;
-  for (int kind = 0; kind < 3; ++kind) {
-    Runtime runtime;
-    Scene& scene = runtime.StartEmptyScene("Throws");
-    PhysicsWorld::Create(scene, settings);
-    AddBox(scene, "Floor", {0, -0.05f, 0}, {20, 0.1f, 20});
-    if (kind == 2) AddBox(scene, "ThinWall", {3.025f, 1.5f, 0}, {0.05f, 3, 20});
-    Random::Seed(7 + kind);
-    std::vector<Object*> thrown;
-    std::vector<Object*> targets;
-    const int count = kind == 2 ? 14 : 13;
-    for (int i = 0; i < count; ++i) {
-      const float z = -7.0f + static_cast<float>(i) * 1.1f;
-      if (kind == 1) {
-        Object& lying = scene.CreateObject("Lying");
-        lying.GetTransform().SetPosition({0, COIN_THICKNESS / 2, z});
-        lying.AddComponent<Body>();
-        lying.AddComponent<CylinderCollider>(COIN_RADIUS, COIN_THICKNESS);
-        targets.push_back(&lying);
-      }
-      Object& coin = scene.CreateObject("Thrown");
-      const Vector3 tilt{Random::Range(0.0f, 90.0f), Random::Range(0.0f, 360.0f), Random::Range(0.0f, 90.0f)};
-      coin.GetTransform().SetPosition(kind == 2 ? Vector3{0, 1.0f, z} : Vector3{Random::Range(-0.1f, 0.1f), 2.0f, z});
-      coin.GetTransform().SetEulerAngles(tilt);
-      coin.AddComponent<Body>().SetVelocity(kind == 2 ? Vector3{25, 0, 0} : Vector3{0, -25, 0});
-      coin.AddComponent<CylinderCollider>(COIN_RADIUS, COIN_THICKNESS);
-      thrown.push_back(&coin);
-    }
-    std::set<const Object*> passed;
-    for (int step = 0; step < 60; ++step) {
-      runtime.RunFrame(runtime.PhysicsStepSeconds());
-      for (size_t i = 0; i < thrown.size(); ++i) {
-        const Vector3 p = thrown[i]->GetTransform().Position();
-        bool beyond = false;
-        if (kind == 0) beyond = p.y < 0.0f;
-        if (kind == 2) beyond = p.x > 3.0f;
-        if (kind == 1) {
-          const Vector3 target = targets[i]->GetTransform().Position();
-          const float dx = p.x - target.x, dz = p.z - target.z;
-          beyond = p.y < target.y && dx * dx + dz * dz < COIN_RADIUS * COIN_RADIUS;
-        }
-        if (beyond) passed.insert(thrown[i]);
-      }
-    }
-    through += static_cast<int>(passed.size());
-  }
-  return through;
-}
-
-// Eight coins stacked straight up, left alone for five seconds. It stands if
-// every coin is still at its height and on the one below it.
-bool TowerStands(const PhysicsSettings& settings, float* topLean) {
-  Runtime runtime;
-  Scene& scene = runtime.StartEmptyScene("Tower");
-  PhysicsWorld::Create(scene, settings);
-  AddBox(scene, "Floor", {0, -0.5f, 0}, {10, 1, 10});
-  std::vector<Object*> tower;
-  for (int i = 0; i < 8; ++i) {
-    Object& coin = scene.CreateObject("Level");
-    coin.GetTransform().SetPosition({0, COIN_THICKNESS / 2 + static_cast<float>(i) * (COIN_THICKNESS + 0.001f), 0});
-    coin.AddComponent<Body>();
-    coin.AddComponent<CylinderCollider>(COIN_RADIUS, COIN_THICKNESS).SetFriction(COIN_FRICTION);
-    tower.push_back(&coin);
-  }
-  for (int step = 0; step < static_cast<int>(5.0f / runtime.PhysicsStepSeconds()); ++step)
-    runtime.RunFrame(runtime.PhysicsStepSeconds());
-  bool standing = true;
-  Vector3 below{0, -COIN_THICKNESS / 2, 0};
-  for (int i = 0; i < 8; ++i) {
-    const Vector3 p = tower[i]->GetTransform().Position();
-    const float shift = std::sqrt((p.x - below.x) * (p.x - below.x) + (p.z - below.z) * (p.z - below.z));
-    const float expectedY = COIN_THICKNESS / 2 + static_cast<float>(i) * COIN_THICKNESS;
-    if (std::fabs(p.y - expectedY) > 0.03f || (i > 0 && shift > COIN_RADIUS / 2)) standing = false;
-    below = p;
-  }
-  const Vector3 top = tower.back()->GetTransform().Position();
-  *topLean = std::sqrt(top.x * top.x + top.z * top.z);
-  return standing;
-}
-
 std::vector<int> ParseCounts(const std::string& text) {
   std::vector<int> counts;
   std::stringstream in(text);
@@ -333,11 +249,11 @@ int main(int argc, char** argv) {
     std::snprintf(rest, sizeof rest, "%s%d:%.4f", resting.empty() ? "" : " ", count, fast.restingSpeed);
     resting += rest;
   }
-  const int thrownGame = ThrownThrough(game);
-  const int thrownNaive = ThrownThrough(naive);
+  const int thrownGame = bench::ThrownThrough(game);
+  const int thrownNaive = bench::ThrownThrough(naive);
   float leanGame = 0, leanNaive = 0;
-  const bool towerGame = TowerStands(game, &leanGame);
-  const bool towerNaive = TowerStands(naive, &leanNaive);
+  const bool towerGame = bench::TowerStands(game, &leanGame);
+  const bool towerNaive = bench::TowerStands(naive, &leanNaive);
 
   for (const std::string& line : summary) std::printf("%s\n", line.c_str());
   std::printf("through_surface=%d (pushed piles and thrown coins, game settings)\n", through + thrownGame);

@@ -4,6 +4,12 @@
 #include "engine/platform/DebugLog.h"
 
 namespace zorvex {
+namespace {
+std::optional<PhysicsSettings>& SettingsOverride() {
+  static std::optional<PhysicsSettings> settings;
+  return settings;
+}
+}  // namespace
 
 PhysicsSettings PhysicsSettings::Plain() {
   PhysicsSettings plain;
@@ -24,7 +30,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
   if (PhysicsWorld* world = scene.GetSystem<PhysicsWorld>()) return *world;
-  return scene.AddSystem<PhysicsWorld>();
+  return Create(scene, PhysicsSettings{});
 }
 
 PhysicsWorld& PhysicsWorld::Create(Scene& scene, PhysicsSettings settings) {
@@ -32,8 +38,15 @@ PhysicsWorld& PhysicsWorld::Create(Scene& scene, PhysicsSettings settings) {
     DebugLog::Write("PhysicsWorld: scene \"" + scene.Name() + "\" already has a physics world; keeping it");
     return *world;
   }
+  if (const std::optional<PhysicsSettings>& forced = SettingsOverride()) {
+    const Vector3 gravity = settings.gravity;
+    settings = *forced;
+    settings.gravity = gravity;
+  }
   return scene.AddSystem<PhysicsWorld>(settings);
 }
+
+void PhysicsWorld::OverrideSettings(std::optional<PhysicsSettings> settings) { SettingsOverride() = settings; }
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {
   settings_.gravity = gravity;

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -96,6 +97,11 @@ class PhysicsWorld : public SceneSystem {
   // Creates the scene's world with these settings. A scene that already has
   // a world keeps it (with a log line): create it before any body starts.
   static PhysicsWorld& Create(Scene& scene, PhysicsSettings settings);
+  // For measuring tools only: while set, every world made from then on takes
+  // these settings instead of the ones its scene asks for, except gravity,
+  // which stays the scene's (it is part of the scene, not of the method). A
+  // benchmark runs a real scene on the library's stock settings this way.
+  static void OverrideSettings(std::optional<PhysicsSettings> settings);
 
   const PhysicsSettings& Settings() const { return settings_; }
   Vector3 Gravity() const { return settings_.gravity; }
