@@ -16,7 +16,10 @@
 #include <unistd.h>
 
 #include "app/Autoplayer.h"
+#include "app/BetAutoplayer.h"
+#include "app/DrawnOnRequest.h"
 #include "app/GameIdentity.h"
+#include "app/HeadlessProgress.h"
 #include "app/PlatformProviders.h"
 #include "app/RunStats.h"
 #include "app/TableWatch.h"
@@ -137,7 +140,8 @@ int RunHeadless(const Options& options) {
     if (const int failed = OpenDisplay(options, true, display)) return failed;
   }
   NullRenderer nullRenderer;
-  Renderer& renderer = display.renderer ? static_cast<Renderer&>(*display.renderer) : nullRenderer;
+  // Only the captured frame is drawn (see DrawnOnRequest.h).
+  DrawnOnRequest renderer(display.renderer ? static_cast<Renderer&>(*display.renderer) : nullRenderer);
   PlatformServices services(renderer);  // no window events: the offscreen window has none to give
 
   RuntimeSettings settings;
@@ -148,6 +152,8 @@ int RunHeadless(const Options& options) {
   if (!runtime.StartScene(scenes::FIRST_SCENE)) return 1;
   std::optional<Autoplayer> player;
   if (options.autoplay) player.emplace(options.seed);
+  std::optional<BetAutoplayer> betPlayer;  // plays the bet game while it is open
+  if (options.autoplay) betPlayer.emplace(options.seed);
   std::optional<TableWatch> watch;
   if (options.statsFile) watch.emplace();
 
@@ -163,11 +169,17 @@ int RunHeadless(const Options& options) {
                                              : (options.seconds ? framesFor(*options.seconds) : 0);
   if (!bounded)
     std::fputs("zorvex: running headless until interrupted (Ctrl+C); --seconds S ends it on its own\n", stderr);
+  std::optional<HeadlessProgress> progress;
+  progress.emplace(stderr, options.screenshot ? std::optional<double>(options.screenshotAt) : options.seconds);
   for (uint64_t frame = 0; (!bounded || frame < frames) && !interrupted && !runtime.QuitRequested(); ++frame) {
-    if (player) player->BeforeFrame(frameSeconds);
+    const bool betPlays = betPlayer && betPlayer->BeforeFrame(runtime, frameSeconds);
+    if (player && !betPlays) player->BeforeFrame(frameSeconds);
+    renderer.DrawFrames(!options.screenshot || frame + 1 == frames);
     runtime.RunFrame(frameSeconds);
     if (watch) watch->AfterFrame(runtime);
+    if (progress) progress->AfterFrame(runtime);
   }
+  progress.reset();  // its line ends before anything else is written
   int exitCode = options.screenshot ? TakeScreenshot(options) : 0;
   // The end of the run is the game going to the background: it saves, as on a phone.
   runtime.DeliverApplicationPauseNow(true);

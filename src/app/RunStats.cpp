@@ -1,5 +1,6 @@
 #include "app/RunStats.h"
 
+#include "app/BetStats.h"
 #include "app/TableWatch.h"
 
 #include <nlohmann/json.hpp>
@@ -93,7 +94,10 @@ std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch) {
   stats["gameSeconds"] = runtime.Time();
   stats["stepMsMean"] = Mean(runtime.StepMilliseconds());
   stats["stepMsP95"] = Percentile95(runtime.StepMilliseconds());
+  stats["wallSeconds"] = runtime.WallSeconds();
+  stats["gameSecondsPerWallSecond"] = runtime.WallSeconds() > 0 ? runtime.Time() / runtime.WallSeconds() : 0.0;
   AddMachineMembers(scene, stats);
+  AddBetMembers(scene, stats);
   if (watch) watch->WriteJsonMembers(runtime, stats);
   // JSON has no NaN or infinity. A figure that is not finite (a setting
   // gone bad, a share of nothing) is written as null, "no figure", so that

@@ -36,7 +36,8 @@ TEST_F(RunStats, HoldEveryFigureUnderItsNameInTheirOrder) {
   const std::vector<std::string> expected = {
       "scene", "state", "coinsOnTable", "ballsOnTable", "coinsLaidOut", "coinsRestored", "coinsDropped",
       "payoutCoinsFed", "jackpotCoinsShowered", "coinsCredited", "coinsLostSide", "ballsRestored", "ballsCredited",
-      "ballsRemoved", "physicsSteps", "gameSeconds", "stepMsMean", "stepMsP95",
+      "ballsRemoved", "physicsSteps", "gameSeconds", "stepMsMean", "stepMsP95", "wallSeconds",
+      "gameSecondsPerWallSecond",
       // the machine's
       "slotSpins", "slotModeChanges", "lotteries", "firstLotteryPrizes", "lotteryBallsInPlay", "chanceBanners",
       "winBanners",

@@ -51,6 +51,7 @@ void Runtime::DeliverApplicationPauseNow(bool paused) {
 }
 
 void Runtime::RunFrame(double frameSeconds) {
+  const auto frameStarted = std::chrono::steady_clock::now();
   ++frames_;
   deltaTime_ = frameSeconds;
   time_ += frameSeconds;
@@ -77,6 +78,7 @@ void Runtime::RunFrame(double frameSeconds) {
   RunFrameUpdate();
   RunRenderAndEndOfFrame();
   LoadPendingScene();
+  wallSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStarted).count();
 }
 
 void Runtime::RunPhysicsStep() {

@@ -89,6 +89,9 @@ class Runtime {
   SequenceScheduler& Scheduler() { return scheduler_; }
   // Wall time of each physics step in milliseconds, when measured.
   const std::vector<float>& StepMilliseconds() const { return stepMilliseconds_; }
+  // Wall-clock seconds spent running frames so far, for reports of how fast
+  // a run goes; never read by the game.
+  double WallSeconds() const { return wallSeconds_; }
 
  private:
   void RunPhysicsStep();
@@ -110,6 +113,7 @@ class Runtime {
   uint64_t physicsSteps_ = 0;
   uint64_t frames_ = 0;
   std::vector<float> stepMilliseconds_;
+  double wallSeconds_ = 0.0;
 };
 
 }  // namespace zorvex
