@@ -218,6 +218,45 @@ void BuildPusher(Scene& scene) {
            {2.0f * HALF_WIDTH, SCRAPER_HEIGHT, GUIDE_HIGH_Z - coverFrontZ}, Look(0x1B2032), WALL_FRICTION);
 }
 
+// The deck over the plate's back, as a real pusher prints its own: the
+// game's name between two rows of lamps, and chevrons that point the way the
+// coins go, toward the front edge. Painted the way the camera reads it (the
+// deck's far end, toward the front edge, at the picture's top); the camera
+// sees about the top two thirds, the rest lies under the advert's strip.
+std::shared_ptr<const Texture> DeckTexture() {
+  static const std::shared_ptr<const Texture> texture = [] {
+    constexpr float W = 1024.0f, H = 1024.0f;
+    Picture picture(static_cast<int>(W), static_cast<int>(H));
+    picture.Fill(Paint::Vertical(Color::Hex(0x241243), Color::Hex(0x120A26)));
+    picture.OutlineRoundedRect({20, 20, W - 40, H - 40}, 40, 10, Paint::Horizontal(Color::Hex(0xF5C542), Color::Hex(0xFF7A3D)));
+    for (int i = 0; i < 16; ++i) {
+      const float x = 80.0f + static_cast<float>(i) * 57.5f;
+      const Color lamp = i % 2 ? Color::Hex(0xFFE08A) : Color::Hex(0x38E1FF);
+      picture.FillCircle({x, 70}, 12, Paint::Radial(Color::White(), lamp));
+      picture.FillCircle({x, 660}, 12, Paint::Radial(Color::White(), lamp));
+    }
+    for (int row = 0; row < 3; ++row) {
+      const float tip = 120.0f + static_cast<float>(row) * 60.0f;
+      const Color shade = Color::Hex(0xF2B632, 0.9f - 0.25f * static_cast<float>(row));
+      picture.FillPolygon({{W * 0.5f, tip}, {W * 0.5f + 150.0f, tip + 60.0f}, {W * 0.5f + 150.0f, tip + 95.0f},
+                           {W * 0.5f, tip + 35.0f}, {W * 0.5f - 150.0f, tip + 95.0f}, {W * 0.5f - 150.0f, tip + 60.0f}},
+                          shade);
+    }
+    TextStyle title;
+    title.size = 140;
+    title.paint = Paint::Vertical(Color::Hex(0xFFF6C8), Color::Hex(0xF0A21A));
+    title.outline = 8;
+    title.outlineColor = Color::Hex(0x4A1E00);
+    picture.DrawText("ZORVEX", title, {W * 0.5f, 420.0f});
+    TextStyle line;
+    line.size = 56;
+    line.paint = Color::Hex(0x9FE8FF);
+    picture.DrawText("PUSH YOUR LUCK", line, {W * 0.5f, 555.0f});
+    return picture.ToTexture("Deck");
+  }();
+  return texture;
+}
+
 // From the guide's high end up to the back wall, a slope that what bounces
 // back off the glass slides down onto the guide. It is a solid block down
 // into the plate's body (which passes through scenery), so there is no room
@@ -232,6 +271,10 @@ void BuildBackboard(Scene& scene) {
   Object& board = SolidBox(scene, "Backboard", (low + high) * 0.5f - down,
                            {2.0f * HALF_WIDTH, BACKBOARD_THICKNESS, run.Length()}, Look(0x1B2032), WALL_FRICTION);
   board.GetTransform().SetEulerAngles({-std::atan2(run.y, run.z) * RAD_TO_DEG, 0.0f, 0.0f});
+  Object& deck = scene.CreateObject("Deck", &board);
+  deck.GetTransform().SetLocalPosition({0.0f, BACKBOARD_THICKNESS * 0.5f + 0.005f, 0.0f});
+  deck.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+  deck.AddComponent<MeshRenderer>(Mesh::Plane(2.0f * HALF_WIDTH, run.Length()), Printed(DeckTexture(), true));
 }
 
 void BuildSidePieces(Scene& scene) {
