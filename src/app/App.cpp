@@ -36,9 +36,11 @@
 #include "engine/services/PlatformServices.h"
 #include "engine/services/Window.h"
 #include "game/state/Startup.h"
+#include "scenes/BannerPictures.h"
 #include "scenes/Pictures.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShellPictures.h"
+#include "scenes/SlotPictures.h"
 #include "scenes/Sounds.h"
 
 namespace zorvex::app {
@@ -192,6 +194,8 @@ int RunWindowed(const Options& options) {
   // Made now rather than on first use, so that no scene stutters when it first plays or shows one.
   scenes::Pictures::MakeAll();
   scenes::ShellPictures::MakeAll();
+  scenes::BannerPictures::MakeAll();
+  scenes::SlotPictures::MakeAll();
   scenes::Sounds::MakeAll();
 
   PlatformServices services(*display.renderer, display.window.get());
