@@ -182,7 +182,7 @@ void BuildCabinet(Scene& scene) {
 
   for (float sideSign : {1.0f, -1.0f}) {
     Object& panel = scene.CreateObject("CabinetSide");
-    panel.GetTransform().SetPosition({sideSign * 8.6f, -1.5f, 16.0f});
+    panel.GetTransform().SetPosition({sideSign * 8.6f, CABINET_SIDE_TOP_Y - 4.5f, 16.0f});
     panel.AddComponent<MeshRenderer>(Mesh::Box({1.2f, 9.0f, 26.0f}), Look(0x1A1F33, 0.3f));
     Object& trim = scene.CreateObject("CabinetTrim");
     trim.GetTransform().SetPosition({sideSign * 8.0f, 3.05f, 16.0f});
@@ -319,6 +319,21 @@ void BuildFeeder(Scene& scene) {
   SetUp(feeder);
   feeder.targetCoinObj = Resources::Load(game::Globals::COIN_TEMPLATE);
   for (int i = 0; i < 4; ++i) feeder.jackpotCoins[i] = Resources::Load(JACKPOT_COIN_TEMPLATES[i]);
+
+  // The chute the payout coins come out of; scenery, so the coins pass out of it freely.
+  Object& chute = scene.CreateObject("PayoutChute");
+  chute.GetTransform().SetPosition(
+      {PAYOUT_CHUTE_MOUTH_X - PAYOUT_CHUTE_SIZE.x * 0.5f, PAYOUT_POSITION.y, PAYOUT_POSITION.z});
+  chute.AddComponent<MeshRenderer>(Mesh::Box(PAYOUT_CHUTE_SIZE), Look(0x1A1F33, 0.3f));
+  Object& rim = scene.CreateObject("PayoutChuteRim", &chute);
+  rim.GetTransform().SetLocalPosition({PAYOUT_CHUTE_SIZE.x * 0.5f + 0.02f, 0.0f, 0.0f});
+  rim.AddComponent<MeshRenderer>(
+      Mesh::Box({0.06f, PAYOUT_CHUTE_SIZE.y + 0.1f, PAYOUT_CHUTE_SIZE.z + 0.1f}), Look(0xF5C542, 0.6f));
+  // It stands on a post that rises from the cabinet's side panel.
+  const float postHeight = PAYOUT_POSITION.y - PAYOUT_CHUTE_SIZE.y * 0.5f - CABINET_SIDE_TOP_Y;
+  Object& post = scene.CreateObject("PayoutChutePost", &chute);
+  post.GetTransform().SetLocalPosition({0.0f, -PAYOUT_CHUTE_SIZE.y * 0.5f - postHeight * 0.5f, 0.0f});
+  post.AddComponent<MeshRenderer>(Mesh::Box({0.35f, postHeight, 0.35f}), Look(0x1A1F33, 0.3f));
 
   // The play area lies under every other control of the screen.
   Object& area = scene.CreateObject("PlayArea");

@@ -98,6 +98,12 @@ inline constexpr Vector3 DROP_VELOCITY{0.0f, 12.0f, -25.0f};
 // Payout coins come in from off the screen's right (world -x).
 inline constexpr Vector3 PAYOUT_POSITION{-8.37f, 9.9f, 16.58f};
 inline constexpr Vector3 PAYOUT_VELOCITY{8.0f, 12.0f, -8.0f};
+// The payout chute: a short box on the cabinet's -x side, around that point
+// and open toward the table, so that in a window wide enough to show it the
+// payout coins come out of the machine instead of out of thin air.
+inline constexpr Vector3 PAYOUT_CHUTE_SIZE{1.6f, 0.9f, 1.2f};
+inline constexpr float PAYOUT_CHUTE_MOUTH_X = -7.9f;  // its open end, on the table's side of the point
+inline constexpr float CABINET_SIDE_TOP_Y = 3.0f;  // the side panels' tops, which the chute's post stands on
 // The jackpot shower sweeps its drop point across x = -4..4 just behind the
 // front edge, every other coin from two units higher.
 inline constexpr Vector3 SHOWER_FIRST{-4.0f, 17.0f, 10.0f};
