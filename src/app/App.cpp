@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/Autoplayer.h"
+#include "app/BetAutoplayer.h"
 #include "app/DrawnOnRequest.h"
 #include "app/GameIdentity.h"
 #include "app/HeadlessProgress.h"
@@ -153,6 +154,8 @@ int RunHeadless(const Options& options) {
   if (!runtime.StartScene(scenes::FIRST_SCENE)) return 1;
   std::optional<Autoplayer> player;
   if (options.autoplay) player.emplace(options.seed);
+  std::optional<BetAutoplayer> betPlayer;  // plays the bet game while it is open
+  if (options.autoplay) betPlayer.emplace(options.seed);
   std::optional<TableWatch> watch;
   if (options.statsFile) watch.emplace();
 
@@ -171,7 +174,8 @@ int RunHeadless(const Options& options) {
   std::optional<HeadlessProgress> progress;
   progress.emplace(stderr, options.screenshot ? std::optional<double>(options.screenshotAt) : options.seconds);
   for (uint64_t frame = 0; (!bounded || frame < frames) && !interrupted && !runtime.QuitRequested(); ++frame) {
-    if (player) player->BeforeFrame(frameSeconds);
+    const bool betPlays = betPlayer && betPlayer->BeforeFrame(runtime, frameSeconds);
+    if (player && !betPlays) player->BeforeFrame(frameSeconds);
     renderer.DrawFrames(!options.screenshot || frame + 1 == frames);
     runtime.RunFrame(frameSeconds);
     if (watch) watch->AfterFrame(runtime);

@@ -1,5 +1,6 @@
 #include "app/RunStats.h"
 
+#include "app/BetStats.h"
 #include "app/TableWatch.h"
 
 #include <nlohmann/json.hpp>
@@ -96,6 +97,7 @@ std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch) {
   stats["wallSeconds"] = runtime.WallSeconds();
   stats["gameSecondsPerWallSecond"] = runtime.WallSeconds() > 0 ? runtime.Time() / runtime.WallSeconds() : 0.0;
   AddMachineMembers(scene, stats);
+  AddBetMembers(scene, stats);
   if (watch) watch->WriteJsonMembers(runtime, stats);
   // JSON has no NaN or infinity. A figure that is not finite (a setting
   // gone bad, a share of nothing) is written as null, "no figure", so that

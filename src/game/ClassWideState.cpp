@@ -1,5 +1,7 @@
 #include "game/ClassWideState.h"
 
+#include "game/betgame/BetCounts.h"
+#include "game/betgame/BetTapToStart.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/FirstLottary.h"
 #include "game/lottery/LottaryManager.h"
@@ -79,6 +81,11 @@ void ResetBanners() {
   WinInfo2::winBuf.clear();
 }
 
+void ResetBetGame() {
+  BetTapToStart::ResetClassWide();
+  BetCounts::Reset();
+}
+
 }  // namespace
 
 void ResetClassWideState() {
@@ -87,6 +94,7 @@ void ResetClassWideState() {
   ResetPresentation();
   ResetTable();
   ResetBanners();
+  ResetBetGame();
 }
 
 }  // namespace zorvex::game

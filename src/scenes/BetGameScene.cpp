@@ -1,34 +1,115 @@
 #include "scenes/BetGameScene.h"
 
+#include <string>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScreenAnchor.h"
+#include "game/betgame/BetDebug.h"
+#include "game/betgame/BetGameStart.h"
+#include "game/betgame/BetTapToStart.h"
+#include "game/presentation/AdMobInterstitial.h"
 #include "game/presentation/BGM.h"
-#include "game/presentation/Fade.h"
+#include "game/presentation/DigitSystem.h"
 #include "game/state/AutoSave.h"
+#include "game/state/SE.h"
+#include "scenes/Banners.h"
+#include "scenes/BetLayout.h"
+#include "scenes/BetPictures.h"
+#include "scenes/BetSeeSaws.h"
+#include "scenes/Pictures.h"
 #include "scenes/Shell.h"
-#include "scenes/ShellPictures.h"
 #include "scenes/Sounds.h"
-#include "scenes/TitleScene.h"
 
 namespace zorvex::scenes {
+namespace {
 
-void BuildBetGame(Scene& scene) {
-  Object& eye = scene.CreateObject("Main Camera");
-  eye.AddComponent<Camera>().background = Color::Hex(0x081033);
-  Object& sky = scene.CreateObject("Sky");
-  sky.AddComponent<Image>(&ShellPictures::TitleBackdrop(), Vector2{}, Color(0.65f, 0.8f, 1.0f, 1.0f)).takesPresses =
-      false;
-  sky.AddComponent<ScreenAnchor>(ScreenAnchor::Fit::COVER).Place();
+using namespace bet;
 
-  AddPicture(scene, "ComingSoon", ShellPictures::ComingSoonBoard(), {0.0f, 260.0f});
-  AddButton(scene, BACK_BUTTON, ShellPictures::BackButton(), {0.0f, -330.0f}, [] {
-    game::Fade::nextScene = TITLE;
-    game::Fade::isFadeIn = true;
-  });
+// Canvas places (1080 x 1920, origin at the centre), from the bottom: the
+// advert strip, the bet buttons with the bet between them, the prompt.
+constexpr float BET_ROW_Y = -735.0f;
+constexpr float PROMPT_Y = -590.0f;
+constexpr float NOTICE_Y = -360.0f;
+constexpr float COUNTER_X = 280.0f;
+constexpr float BET_BUTTON_X[4] = {-430.0f, -250.0f, 250.0f, 430.0f};
+constexpr int BET_BUTTON_AMOUNT[4] = {-100, -10, 10, 100};
+constexpr const char* BET_BUTTON_NAMES[4] = {BET_DOWN_100, BET_DOWN_10, BET_UP_10, BET_UP_100};
+
+Material Matte(uint32_t rgb, float shininess = 0.2f) {
+  Material material;
+  material.color = Color::Hex(rgb);
+  material.shininess = shininess;
+  return material;
+}
+
+void BuildCameraAndLight(Scene& scene) {
+  Object& camera = scene.CreateObject("Main Camera");
+  camera.GetTransform().SetPosition(CAMERA_POSITION);
+  camera.GetTransform().SetEulerAngles(CAMERA_ANGLES);
+  Camera& lens = camera.AddComponent<Camera>();
+  lens.fieldOfView = CAMERA_FIELD_OF_VIEW;
+  lens.background = Color::Hex(0x10131C);
+
+  Object& light = scene.CreateObject("Light");
+  light.GetTransform().SetEulerAngles({35.0f, 170.0f, 0.0f});
+  light.AddComponent<Light>();
+}
+
+// The cabinet behind the column: a dark back panel with neon edges and dark
+// side pillars, as the table's cabinet has.
+void BuildCabinet(Scene& scene) {
+  const float top = ROUND1_Y + 12.0f, bottom = ROUND1_Y - BOARD_SPACING * (ROUNDS - 1) - 4.0f;
+  const float height = top - bottom, middle = (top + bottom) * 0.5f;
+  Object& back = scene.CreateObject("BetCabinetBack");
+  back.GetTransform().SetPosition({2.5f, middle, BOARD_Z + 6.6f});
+  back.AddComponent<MeshRenderer>(Mesh::Box({43.0f, height, 0.4f}), Matte(0x140A2A));
+  for (float x : {-17.5f, 22.6f}) {
+    Object& pillar = scene.CreateObject("BetCabinetSide");
+    pillar.GetTransform().SetPosition({x, middle, BOARD_Z + 9.0f});
+    pillar.AddComponent<MeshRenderer>(Mesh::Box({1.2f, height, 6.0f}), Matte(0x1A1F33, 0.3f));
+    Object& trim = scene.CreateObject("BetCabinetTrim");
+    trim.GetTransform().SetPosition({x + (x < 0 ? 0.65f : -0.65f), middle, BOARD_Z + 12.0f});
+    Material neon = Matte(0x38E1FF);
+    neon.unlit = true;
+    trim.AddComponent<MeshRenderer>(Mesh::Box({0.14f, height, 0.14f}), neon);
+  }
+}
+
+void BuildCounter(Scene& scene, const char* name, const char* label, float x) {
+  const float top = Canvas::REFERENCE_HEIGHT * 0.5f;
+  Object& panel = scene.CreateObject(std::string(name) + "Panel");
+  panel.GetTransform().SetLocalPosition({x, top - 95.0f, 0.0f});
+  Image& back = panel.AddComponent<Image>(&Pictures::Button(), Vector2{440.0f, 150.0f}, Color::Hex(0x1B2233, 0.85f));
+  back.takesPresses = false;
+  Object& caption = scene.CreateObject(std::string(name) + "Label", &panel);
+  caption.GetTransform().SetLocalPosition({0.0f, 42.0f, 0.0f});
+  caption.AddComponent<Image>(&BetPictures::CounterLabel(label), Vector2{220.0f, 48.0f}).takesPresses = false;
+
+  Object& counter = scene.CreateObject(name, &panel);
+  counter.GetTransform().SetLocalPosition({0.0f, -20.0f, 0.0f});
+  game::DigitSystem& digits = counter.AddComponent<game::DigitSystem>();
+  digits.numberSprite = Pictures::CounterDigits();
+  digits.centerMode = game::DigitSystem::CENTERING::CENTER;
+  digits.length = 2.0f;
+  digits.mode = game::DigitSystem::MODE::SCALE_UP;
+  digits.maxSize = 1.3f;
+}
+
+void BuildSound(Scene& scene) {
+  Object& effects = scene.CreateObject("SE");
+  effects.AddComponent<AudioSource>();
+  effects.AddComponent<AudioSource>(Sounds::SlotTick());
+  game::SE& se = effects.AddComponent<game::SE>();
+  for (int i = 0; i < Sounds::EFFECT_COUNT; ++i) se.audioClip.push_back(Sounds::Effect(i));
 
   Object& music = scene.CreateObject("BGM");
   const Sounds::Music tracks[] = {Sounds::Music::BET_GAME, Sounds::Music::BET_JACKPOT_CHANCE};
@@ -38,9 +119,76 @@ void BuildBetGame(Scene& scene) {
     track.playOnStart = i == game::BGM::BET_GAME;
   }
   music.AddComponent<game::BGM>();
+}
 
+void BuildBetControls(Scene& scene) {
+  game::BetGameStart& controls = scene.CreateObject(BET_CONTROLS).AddComponent<game::BetGameStart>();
+  const Ref<game::BetGameStart> ref = controls;
+  for (size_t i = 0; i < 4; ++i) {
+    const int amount = BET_BUTTON_AMOUNT[i];
+    AddButton(scene, BET_BUTTON_NAMES[i], BetPictures::BetButton(amount), {BET_BUTTON_X[i], BET_ROW_Y}, [ref, amount] {
+      game::BetGameStart* c = ref.Get();
+      if (!c) return;
+      if (amount > 0)
+        c->BetUp(amount);
+      else
+        c->BetDown(-amount);
+    });
+  }
+  // The bet itself shows between the buttons, under its caption.
+  BuildCounter(scene, "WinCoinsDigit", "BET", 0.0f);
+  if (Object* panel = scene.Find("WinCoinsDigitPanel")) {
+    panel->GetTransform().SetLocalPosition({0.0f, BET_ROW_Y, 0.0f});
+    if (Image* back = panel->GetComponent<Image>()) back->size = {300.0f, 140.0f};
+  }
+}
+
+game::BetTapToStart& BuildPrompt(Scene& scene, const BetColumn& column) {
+  Object& notice = scene.CreateObject(BET_REFUSAL_NOTICE);
+  notice.GetTransform().SetLocalPosition({0.0f, NOTICE_Y, 0.0f});
+  Image& noticeImage = notice.AddComponent<Image>(&BetPictures::NoCoinsNotice(), Vector2{});
+  noticeImage.SetNativeSize();
+  noticeImage.takesPresses = false;
+  notice.SetActive(false);
+
+  Object& prompt = scene.CreateObject(BET_PROMPT);
+  prompt.GetTransform().SetLocalPosition({0.0f, PROMPT_Y, 0.0f});
+  prompt.AddComponent<Image>(BetPictures::PromptPictures()[2], Vector2{}).SetNativeSize();
+  game::BetTapToStart& controller = prompt.AddComponent<game::BetTapToStart>();
+  controller.betSeeSaw = column.seesaws;
+  controller.infoSprite = BetPictures::PromptPictures();
+  controller.numSprite = BetPictures::CountDigits();
+  controller.bufferObj = column.countDigits;
+  controller.refusalNotice = notice;
+  controller.noCoinsSprite = &BetPictures::NoCoinsNotice();
+  controller.betAboveCoinsSprite = &BetPictures::BetAboveCoinsNotice();
+  const Ref<game::BetTapToStart> ref = controller;
+  prompt.AddComponent<Button>().AddListener([ref] {
+    if (game::BetTapToStart* c = ref.Get()) c->TapToStartGame();
+  });
+  return controller;
+}
+
+}  // namespace
+
+void BuildBetGame(Scene& scene) {
+  PhysicsSettings physics;
+  physics.gravity = GRAVITY;
+  PhysicsWorld::Create(scene, physics);
+
+  BuildCameraAndLight(scene);
+  BuildCabinet(scene);
+  const BetColumn column = AddBetColumn(scene);
+  BuildCounter(scene, "CoinsDigit", "COINS", -COUNTER_X);
+  BuildSound(scene);
+  BuildBetControls(scene);
+  game::BetTapToStart& controller = BuildPrompt(scene, column);
+  scene.CreateObject(BET_DEBUG).AddComponent<game::BetDebug>();
   scene.CreateObject("AutoSave").AddComponent<game::AutoSave>();
+  AddBetGameBanners(scene);
   AddShell(scene, ShellKind::BET);
+  if (Object* advert = scene.Find(INTERSTITIAL_OBJECT))
+    controller.adMobInterstitial = advert->GetComponent<game::AdMobInterstitial>();
 }
 
 }  // namespace zorvex::scenes

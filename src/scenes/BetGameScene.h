@@ -1,7 +1,9 @@
 #pragma once
-// "BetGame", until the bet game is built: a board that says it is coming, a
-// button back to the title, the bet game's music and the shell every game
-// scene has (menu with its two sliders, adverts, fade).
+// "BetGame", the bet game: five rocking seesaws in a column with sliding
+// pockets, the prompt the player taps to stake the bet, the bet buttons,
+// the two counters ("CoinsDigit" the coins, "WinCoinsDigit" the bet), the
+// win banner, the two music tracks and the shell every game scene has
+// (menu with its two sliders, adverts, fade).
 
 namespace zorvex {
 class Scene;
@@ -10,7 +12,16 @@ class Scene;
 namespace zorvex::scenes {
 
 inline constexpr const char* BET_GAME = "BetGame";
-inline constexpr const char* BACK_BUTTON = "BackButton";
+// Object names, for tests and tools.
+inline constexpr const char* BET_PROMPT = "BetTapToStart";
+inline constexpr const char* BET_CONTROLS = "BetGameStart";
+inline constexpr const char* BET_REFUSAL_NOTICE = "BetRefusalNotice";
+inline constexpr const char* BET_DEBUG = "BetDebug";
+// The bet buttons and the amounts they move the bet by.
+inline constexpr const char* BET_DOWN_100 = "BetDown100";
+inline constexpr const char* BET_DOWN_10 = "BetDown10";
+inline constexpr const char* BET_UP_10 = "BetUp10";
+inline constexpr const char* BET_UP_100 = "BetUp100";
 
 void BuildBetGame(Scene& scene);
 

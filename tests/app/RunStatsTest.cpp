@@ -41,6 +41,8 @@ TEST_F(RunStats, HoldEveryFigureUnderItsNameInTheirOrder) {
       // the machine's
       "slotSpins", "slotModeChanges", "lotteries", "firstLotteryPrizes", "lotteryBallsInPlay", "chanceBanners",
       "winBanners",
+      // the bet game's
+      "betRounds", "betStaked", "betWon", "betPockets", "betJackpotChances", "betBallsInPlay",
       // the watch's figures come after the run's own
       "playerCoinsLanded", "playerCoinsMissed", "playerCoinsLandedShare", "mostCoinsOnTable",
       "returnShareAfterWarmUp", "coinsStuck"};

@@ -9,6 +9,8 @@
 #include <functional>
 #include <ostream>
 
+#include "game/betgame/BetCounts.h"
+#include "game/betgame/BetTapToStart.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/FirstLottary.h"
 #include "game/lottery/LottaryManager.h"
@@ -108,6 +110,36 @@ const ClassWideValue VALUES[] = {
      [] { return ChanceInfo::chanceBuf.empty(); }},
     {"winBanners", [](Scene&) { WinInfo::winBuf.push_back(50); }, [] { return WinInfo::winBuf.empty(); }},
     {"betWinBanners", [](Scene&) { WinInfo2::winBuf.push_back(150); }, [] { return WinInfo2::winBuf.empty(); }},
+    {"betRoundFlags",
+     [](Scene&) {
+       BetTapToStart::isEnd = true, BetTapToStart::canStart = false, BetTapToStart::isJackpotChance = true;
+       BetTapToStart::isNowJackpot = true, BetTapToStart::isRoundUpdate = true;
+     },
+     [] {
+       return !BetTapToStart::isEnd && BetTapToStart::canStart && !BetTapToStart::isJackpotChance &&
+              !BetTapToStart::isNowJackpot && !BetTapToStart::isRoundUpdate;
+     }},
+    {"betQueues",
+     [](Scene& scene) {
+       BetTapToStart::roundList = {1, 2, 3, 4, 5};
+       BetTapToStart::isLotNow = {true, true, true, true, true};
+       BetTapToStart::queuedBall[2] = scene.CreateObject("Ball");
+     },
+     [] {
+       return BetTapToStart::roundList == std::array<int32_t, 5>{} && BetTapToStart::isLotNow == std::array<bool, 5>{} &&
+              !BetTapToStart::queuedBall[2];
+     }},
+    {"betChance",
+     [](Scene&) { BetTapToStart::isNowJPC = {1, -1, 0, 1, -1}, BetTapToStart::gameOver = {1, 3}, BetTapToStart::total = 90; },
+     [] {
+       return BetTapToStart::isNowJPC == std::array<int32_t, 5>{} && BetTapToStart::gameOver == std::array<int32_t, 2>{} &&
+              BetTapToStart::total == 0;
+     }},
+    {"betCounts",
+     [](Scene&) { BetCounts::rounds = 3, BetCounts::won = 40, BetCounts::landings[2][1] = 1, BetCounts::jackpots = 1; },
+     [] {
+       return BetCounts::rounds == 0 && BetCounts::won == 0 && BetCounts::landings[2][1] == 0 && BetCounts::jackpots == 0;
+     }},
 };
 
 class ClassWideState : public testing::GameFixture, public ::testing::WithParamInterface<ClassWideValue> {};

@@ -154,7 +154,7 @@ TEST_F(ShellFlow, LeavingThroughTheMenuAndComingBackNeitherLosesNorDoublesCoins)
   EXPECT_EQ(held(), before);
 }
 
-TEST_F(ShellFlow, TheBetButtonLeadsToTheComingSoonSceneAndItsWayBack) {
+TEST_F(ShellFlow, TheBetButtonLeadsToTheBetGameAndItsMenuLeadsBack) {
   Open(TITLE);
   finger.Frames(FADE_FRAMES);
   ASSERT_TRUE(finger.Tap(BET_BUTTON));
@@ -169,9 +169,7 @@ TEST_F(ShellFlow, TheBetButtonLeadsToTheComingSoonSceneAndItsWayBack) {
   EXPECT_NE(finger.Find(MUSIC_SLIDER), nullptr);
   EXPECT_NE(finger.Find(SOUND_SLIDER), nullptr);
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"SaveFile."}));
-  ASSERT_TRUE(finger.Tap(CLOSE_BUTTON));
-
-  ASSERT_TRUE(finger.Tap("BackButton"));
+  ASSERT_TRUE(finger.Tap(BACK_TO_TITLE_BUTTON));
   EXPECT_TRUE(finger.RunUntilScene(TITLE, FADE_FRAMES));
 }
 

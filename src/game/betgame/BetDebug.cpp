@@ -1,0 +1,20 @@
+#include "game/betgame/BetDebug.h"
+
+#include "engine/platform/Keyboard.h"
+#include "game/betgame/BetCounts.h"
+#include "game/betgame/BetTapToStart.h"
+#include "game/state/Startup.h"
+
+namespace zorvex::game {
+
+void BetDebug::Update() {
+  if (Startup::debugKeys && Keyboard::WentDown(KEY)) BetGameJPC();
+}
+
+void BetDebug::BetGameJPC() {
+  BetTapToStart::roundList[4] += 1;
+  BetTapToStart::isJackpotChance = true;
+  ++BetCounts::chancesWon;
+}
+
+}  // namespace zorvex::game

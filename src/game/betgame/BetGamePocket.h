@@ -1,0 +1,80 @@
+#pragma once
+// One pocket on a bet seesaw: a kinematic body with a trigger volume and a
+// tinted material that rides along its board's x from where the board made
+// it to x = 14.5, following the board's rocking in position but standing
+// upright. A ball that falls into it is settled once: the pocket pays the
+// bet times its multiplier straight into the coins, queues a ball for the
+// next round, wins a jackpot chance or ends the ball, and tells the round
+// controller (BetTapToStart) that the ball has finished. In a jackpot chance
+// round 1's pockets keep the count of OUT landings in a row that decides it,
+// and the OUT pockets show that count above their sign.
+//
+// A landed ball stays in its pocket (the player sees where it went) and is
+// left behind when the pocket leaves the board; the scene clears such balls.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Color.h"
+#include "game/betgame/BetSeeSaw.h"
+
+namespace zorvex {
+struct Sprite;
+}  // namespace zorvex
+
+namespace zorvex::game {
+
+class BetGamePocket : public Component {
+ public:
+  static constexpr float SPEED = 0.045f;  // board x per moving physics step
+  static constexpr float END_X = 14.5f;   // the pocket leaves the board here
+  static constexpr Vector3 EFFECT_OFFSET{0.0f, 1.0f, 2.0f};  // world, from the pocket
+  static constexpr Vector3 OUT_COUNT_OFFSET{0.0f, 3.0f, 0.0f};  // over the sign, in the pocket's frame
+  static constexpr int32_t OUTS_FOR_JACKPOT = 4;
+
+  // Settings, from the pocket template.
+  ObjectRef winSpriteObj;  // the sign, a sprite renderer showing the kind's picture
+  const Template* effect = nullptr;  // shown where a ball lands
+
+  // The material colour of each kind; false for NONE and values outside the kinds.
+  static bool ColorOf(BetSeeSaw::BETGAME kind, Color& color);
+  // The multiplier a kind pays at once, with a hidden multiplier drawn; 0 for
+  // kinds that pay nothing.
+  static int32_t DrawMultiplier(BetSeeSaw::BETGAME kind);
+
+  void Start() override;
+  void FixedUpdate() override;
+  void OnTriggerEnter(Object& other) override;
+
+  void SetType(BetSeeSaw::BETGAME _lotType, int32_t _round);
+  void SetSprite(const Sprite* sprite);
+  void SetOutCount(const Sprite* sprite1, const Sprite* sprite2, const Sprite* sprite3);
+  void CheckOutCountSprite();
+
+  int32_t getRound() const { return round; }
+  BetSeeSaw::BETGAME LotType() const { return lotType; }
+  float LocalX() const { return localPosition.x; }
+  ObjectRef OutObj() const { return outObj; }
+
+ private:
+  bool StandsStill() const;
+  Vector3 TargetPosition() const;
+  void Settle(Object& ball);
+  void SettleKind();
+  void Pay(int32_t amount, bool showOnBanner, bool addToChanceTotal);
+
+  BetSeeSaw::BETGAME lotType = BetSeeSaw::BETGAME::NONE;
+  int32_t round = 0;
+  std::array<const Sprite*, 3> jpcOutSprite{};
+  ObjectRef outObj;
+  int32_t beforeGameOver = -1;
+  // The pocket's place on the board, kept here rather than read back from
+  // the Transform, which the physics rewrites from the world pose each step.
+  Vector3 localPosition;
+};
+
+}  // namespace zorvex::game

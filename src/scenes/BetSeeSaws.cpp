@@ -1,0 +1,291 @@
+#include "scenes/BetSeeSaws.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Colliders.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/betgame/BetBallCatcher.h"
+#include "game/betgame/BetGamePocket.h"
+#include "game/betgame/BetSeeSaw.h"
+#include "game/presentation/Rotates.h"
+#include "game/state/Globals.h"
+#include "game/table/ParticleDestroy.h"
+#include "scenes/BetLayout.h"
+#include "scenes/BetPictures.h"
+#include "scenes/FirstLotteryPictures.h"
+
+namespace zorvex::scenes {
+namespace {
+
+using namespace bet;
+using game::BetSeeSaw;
+
+constexpr float POCKET_FLOOR_Y = FLOOR_TOP_Y - BetSeeSaw::POCKET_START.y;
+constexpr float POCKET_INTERIOR_BACK_X = -POCKET_HALF_LENGTH + POCKET_DIVIDER_THICKNESS;
+constexpr float GLASS_THICKNESS = 0.15f;
+constexpr float BOARD_FRICTION = 0.3f;
+constexpr float POCKET_FRICTION = 0.2f;
+constexpr float BALL_FRICTION = 0.4f;
+constexpr float BALL_RESTITUTION = 0.1f;
+constexpr float SPARKLE_TURN = 240.0f;  // degrees per second
+constexpr float DROP_SPARKLE_SCALE = 1.2f;
+constexpr float LANDING_SPARKLE_SCALE = 1.8f;
+
+Material Look(uint32_t rgb, float shininess, float alpha = 1.0f) {
+  Material material;
+  material.color = Color::Hex(rgb, alpha);
+  material.shininess = shininess;
+  return material;
+}
+
+Material Neon(uint32_t rgb) {
+  Material material = Look(rgb, 0.0f);
+  material.unlit = true;
+  return material;
+}
+
+// Side outlines in the pocket's x-y plane, counter-clockwise, from the foot
+// under the floor. The divider at the back comes to a point on top.
+std::vector<Vector2> DividerOutline() {
+  const float foot = POCKET_FLOOR_Y + POCKET_WALL_FOOT, top = POCKET_FLOOR_Y + POCKET_DIVIDER_TOP;
+  const float back = -POCKET_HALF_LENGTH, front = POCKET_INTERIOR_BACK_X;
+  return {{back, foot},
+          {front, foot},
+          {front, top - POCKET_DIVIDER_PEAK},
+          {(back + front) * 0.5f, top},
+          {back, top - POCKET_DIVIDER_PEAK}};
+}
+
+// The lip at the front: a vertical face that holds a ball in, and a slope
+// down to the front that slides under a ball lying ahead.
+std::vector<Vector2> LipOutline() {
+  const float foot = POCKET_FLOOR_Y + POCKET_WALL_FOOT;
+  return {{POCKET_LIP_FACE_X, foot},
+          {POCKET_HALF_LENGTH, foot},
+          {POCKET_HALF_LENGTH, POCKET_FLOOR_Y + POCKET_LIP_TIP},
+          {POCKET_LIP_FACE_X, POCKET_FLOOR_Y + POCKET_LIP_TOP}};
+}
+
+std::vector<Vector3> PrismPoints(const std::vector<Vector2>& outline) {
+  std::vector<Vector3> points;
+  for (float z : {POCKET_BACK_Z, POCKET_FRONT_Z})
+    for (Vector2 p : outline) points.push_back({p.x, p.y, z});
+  return points;
+}
+
+// A convex prism along z from a counter-clockwise outline, wound outward.
+void AddPrism(MeshBuilder& mesh, const std::vector<Vector2>& outline, float z0, float z1) {
+  const size_t n = outline.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Vector2 a = outline[i], b = outline[(i + 1) % n];
+    mesh.AddQuad({a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1});
+  }
+  for (size_t i = 1; i + 1 < n; ++i) {
+    const Vector2 a = outline[0], b = outline[i], c = outline[i + 1];
+    mesh.AddTriangle({a.x, a.y, z1}, {b.x, b.y, z1}, {c.x, c.y, z1});
+    mesh.AddTriangle({a.x, a.y, z0}, {c.x, c.y, z0}, {b.x, b.y, z0});
+  }
+}
+
+// The pocket's walls and a panel against the backboard behind its
+// interior, in the one material that the pocket's kind tints.
+const std::shared_ptr<const Mesh>& PocketMesh() {
+  static const std::shared_ptr<const Mesh> mesh = [] {
+    MeshBuilder builder;
+    AddPrism(builder, DividerOutline(), POCKET_BACK_Z, POCKET_FRONT_Z);
+    AddPrism(builder, LipOutline(), POCKET_BACK_Z, POCKET_FRONT_Z);
+    const float panelHeight = POCKET_DIVIDER_TOP - 0.2f;
+    builder.AddBox({POCKET_LIP_FACE_X - POCKET_INTERIOR_BACK_X, panelHeight, 0.04f},
+                   Matrix4::TRS({(POCKET_LIP_FACE_X + POCKET_INTERIOR_BACK_X) * 0.5f,
+                                 POCKET_FLOOR_Y + panelHeight * 0.5f, POCKET_BACK_Z + 0.04f},
+                                {}, {1, 1, 1}));
+    return builder.Build("BetPocket");
+  }();
+  return mesh;
+}
+
+Object& BuildPocket(Scene& scene) {
+  Object& pocket = scene.CreateObject("BetGamePocket");
+  pocket.AddComponent<Body>().SetKinematic(true);
+  pocket.AddComponent<MeshRenderer>(PocketMesh(), Look(0xFFFFFF, 0.5f));
+
+  const float backX = POCKET_INTERIOR_BACK_X + POCKET_TRIGGER_MARGIN;
+  const float frontX = POCKET_LIP_FACE_X - POCKET_TRIGGER_LIP_GAP;
+  const float bottomY = POCKET_FLOOR_Y + POCKET_WALL_FOOT * 0.5f;
+  const float topY = POCKET_FLOOR_Y + POCKET_TRIGGER_TOP;
+  const float backZ = POCKET_BACK_Z + POCKET_TRIGGER_MARGIN, frontZ = POCKET_FRONT_Z - POCKET_TRIGGER_MARGIN;
+  BoxCollider& trigger = pocket.AddComponent<BoxCollider>(Vector3{frontX - backX, topY - bottomY, frontZ - backZ});
+  trigger.SetCenter({(frontX + backX) * 0.5f, (topY + bottomY) * 0.5f, (frontZ + backZ) * 0.5f});
+  trigger.SetTrigger(true);
+
+  Object& divider = scene.CreateObject("PocketDivider", &pocket);
+  divider.AddComponent<ConvexHullCollider>(PrismPoints(DividerOutline())).SetFriction(POCKET_FRICTION);
+  Object& lip = scene.CreateObject("PocketLip", &pocket);
+  lip.AddComponent<ConvexHullCollider>(PrismPoints(LipOutline())).SetFriction(POCKET_FRICTION);
+
+  // The kind's sign over the interior, its face toward the camera.
+  Object& sign = scene.CreateObject("PocketSign", &pocket);
+  sign.GetTransform().SetLocalPosition(
+      {(POCKET_LIP_FACE_X + POCKET_INTERIOR_BACK_X) * 0.5f, POCKET_FLOOR_Y + POCKET_SIGN_HEIGHT, POCKET_SIGN_Z});
+  sign.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+  sign.GetTransform().SetLocalScale({POCKET_SIGN_SCALE, POCKET_SIGN_SCALE, POCKET_SIGN_SCALE});
+  sign.AddComponent<SpriteRenderer>();
+
+  game::BetGamePocket& rule = pocket.AddComponent<game::BetGamePocket>();
+  rule.winSpriteObj = sign;
+  rule.effect = Resources::Load(BET_LANDING_SPARKLE_TEMPLATE);
+  return pocket;
+}
+
+Object& BuildBall(Scene& scene) {
+  static const auto mesh = Mesh::Sphere(BALL_RADIUS);
+  Object& ball = scene.CreateObject("BetBall");
+  ball.SetTag(game::Globals::TAG_LOTTARY_BALL);
+  ball.AddComponent<Body>(BALL_MASS);
+  SphereCollider& collider = ball.AddComponent<SphereCollider>(BALL_RADIUS);
+  collider.SetFriction(BALL_FRICTION);
+  collider.SetRestitution(BALL_RESTITUTION);
+  ball.AddComponent<MeshRenderer>(mesh, Look(0xF2F5FA, 0.95f));
+  return ball;
+}
+
+Object& BuildSparkle(Scene& scene, float scale) {
+  Object& sparkle = scene.CreateObject("BetSparkle");
+  sparkle.GetTransform().SetLocalScale({scale, scale, scale});
+  sparkle.AddComponent<SpriteRenderer>(&FirstLotteryPictures::Sparkle());
+  sparkle.AddComponent<game::Rotates>(SPARKLE_TURN);
+  sparkle.AddComponent<game::ParticleDestroy>();
+  return sparkle;
+}
+
+// A part of the board: its collider and its look, in the board's units.
+void BoardPart(Scene& scene, Object& board, const char* name, Vector3 centre, Vector3 size, const Material& look) {
+  Object& part = scene.CreateObject(name, &board);
+  part.GetTransform().SetLocalPosition(centre);
+  part.AddComponent<BoxCollider>(size).SetFriction(BOARD_FRICTION);
+  part.AddComponent<MeshRenderer>(Mesh::Box(size), look);
+}
+
+void Decoration(Scene& scene, Object& board, const char* name, Vector3 centre, Vector3 size, const Material& look) {
+  Object& part = scene.CreateObject(name, &board);
+  part.GetTransform().SetLocalPosition(centre);
+  part.AddComponent<MeshRenderer>(Mesh::Box(size), look);
+}
+
+Vector3 BoardPosition(int round) {
+  return {0.0f, ROUND1_Y - BOARD_SPACING * static_cast<float>(round - 1), BOARD_Z};
+}
+
+void BuildBoard(Scene& scene, Object& board, int round) {
+  const float wall = WALL_THICKNESS;
+  const float backOuter = BACK_Z - wall;
+  const float frontOuter = FRONT_Z + GLASS_THICKNESS;
+  const float fullWidth = 2.0f * (END_X + wall);
+  const float floorLength = EXIT_X - FLOOR_START_X;
+  BoardPart(scene, board, "BetFloor",
+            {(FLOOR_START_X + EXIT_X) * 0.5f, FLOOR_TOP_Y - FLOOR_THICKNESS * 0.5f, (backOuter + frontOuter) * 0.5f},
+            {floorLength, FLOOR_THICKNESS, frontOuter - backOuter}, Look(0x241046, 0.3f));
+  const float boardBottom = FLOOR_TOP_Y - FLOOR_THICKNESS;
+  const float boardTop = FLOOR_TOP_Y + BACKBOARD_HEIGHT;
+  const uint32_t backboardShade = round == 5 ? 0x2A0A3A : 0x1A0A36;
+  BoardPart(scene, board, "BetBackboard", {0.0f, (boardBottom + boardTop) * 0.5f, BACK_Z - wall * 0.5f},
+            {fullWidth, boardTop - boardBottom, wall}, Look(backboardShade, 0.2f));
+  BoardPart(scene, board, "BetGlass", {0.0f, FLOOR_TOP_Y + GLASS_HEIGHT * 0.5f, FRONT_Z + GLASS_THICKNESS * 0.5f},
+            {fullWidth, GLASS_HEIGHT, GLASS_THICKNESS}, Look(0xBFE3FF, 0.6f, 0.12f));
+  for (float sign : {1.0f, -1.0f}) {
+    BoardPart(scene, board, "BetEndWall",
+              {sign * (END_X + wall * 0.5f), FLOOR_TOP_Y + END_WALL_HEIGHT * 0.5f, (BACK_Z + FRONT_Z) * 0.5f},
+              {wall, END_WALL_HEIGHT, FRONT_Z - BACK_Z}, Look(0x9AA7B8, 0.5f));
+  }
+  // The cabinet's lit trims along the backboard's top and the glass's, and
+  // a gold rail under the floor; round 5's trim in the jackpot's pink.
+  Decoration(scene, board, "BetTrim", {0.0f, boardTop, BACK_Z - wall * 0.5f}, {fullWidth, 0.14f, wall + 0.04f},
+             Neon(round == 5 ? 0xFF4FD8 : 0x38E1FF));
+  Decoration(scene, board, "BetRail", {0.0f, FLOOR_TOP_Y + GLASS_HEIGHT, FRONT_Z + GLASS_THICKNESS * 0.5f},
+             {fullWidth, 0.12f, GLASS_THICKNESS + 0.06f}, Look(0xF5C542, 0.6f));
+  Decoration(scene, board, "BetUnderRail", {(FLOOR_START_X + EXIT_X) * 0.5f, boardBottom - 0.06f, frontOuter},
+             {floorLength, 0.12f, 0.12f}, Look(0xF5C542, 0.6f));
+}
+
+void AddCatcher(Scene& scene, int round) {
+  // Not a part of the rocking board: a still box under its open end, deep
+  // enough for wherever the swing carries that end, above the next board.
+  Object& catcher = scene.CreateObject("BetBallCatcher");
+  catcher.GetTransform().SetPosition(BoardPosition(round) + CATCHER_CENTRE);
+  catcher.AddComponent<BoxCollider>(CATCHER_SIZE).SetTrigger(true);
+  catcher.AddComponent<game::BetBallCatcher>();
+}
+
+void AddRoundPlate(Scene& scene, int round) {
+  Object& plate = scene.CreateObject("BetRoundPlate");
+  plate.GetTransform().SetPosition(BoardPosition(round) + ROUND_PLATE_AT);
+  plate.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+  plate.GetTransform().SetLocalScale({1.8f, 1.8f, 1.8f});
+  plate.AddComponent<SpriteRenderer>(&BetPictures::RoundPlate(round));
+}
+
+ObjectRef AddCountDigit(Scene& scene, int round) {
+  Object& digit = scene.CreateObject("BetCountDigit" + std::to_string(round));
+  digit.GetTransform().SetPosition(BoardPosition(round) + COUNT_DIGIT_AT);
+  digit.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+  digit.GetTransform().SetLocalScale({COUNT_DIGIT_SCALE, COUNT_DIGIT_SCALE, COUNT_DIGIT_SCALE});
+  digit.AddComponent<SpriteRenderer>(BetPictures::CountDigits()[0]);
+  return digit;
+}
+
+}  // namespace
+
+void RegisterBetTemplates() {
+  Resources::Register(BET_DROP_SPARKLE_TEMPLATE,
+                      [](Scene& scene) -> Object& { return BuildSparkle(scene, DROP_SPARKLE_SCALE); });
+  Resources::Register(BET_LANDING_SPARKLE_TEMPLATE,
+                      [](Scene& scene) -> Object& { return BuildSparkle(scene, LANDING_SPARKLE_SCALE); });
+  Resources::Register(BET_POCKET_TEMPLATE, [](Scene& scene) -> Object& { return BuildPocket(scene); });
+  Resources::Register(BET_BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildBall(scene); });
+}
+
+BetSeeSaw& AddBetSeeSaw(Scene& scene, int round) {
+  RegisterBetTemplates();
+  Object& board = scene.CreateObject(BET_SEESAW_NAMES[round - 1]);
+  board.GetTransform().SetPosition(BoardPosition(round));
+  board.GetTransform().SetEulerAngles({SEESAW_LEAN, 0.0f, 0.0f});
+  board.AddComponent<Body>().SetKinematic(true);
+  BuildBoard(scene, board, round);
+  AddCatcher(scene, round);
+
+  BetSeeSaw& seesaw = board.AddComponent<BetSeeSaw>();
+  seesaw.speed = SEESAW_SPEED[round - 1];
+  seesaw.radius = SEESAW_RADIUS[round - 1];
+  seesaw.box = Resources::Load(BET_POCKET_TEMPLATE);
+  seesaw.winSprite = BetPictures::PocketSigns(round);
+  seesaw.type = static_cast<BetSeeSaw::TYPE>(round - 1);
+  seesaw.ball = Resources::Load(BET_BALL_TEMPLATE);
+  seesaw.effect = Resources::Load(BET_DROP_SPARKLE_TEMPLATE);
+  seesaw.xAngle = SEESAW_LEAN;
+  return seesaw;
+}
+
+BetColumn AddBetColumn(Scene& scene) {
+  BetColumn column;
+  for (int round = 1; round <= ROUNDS; ++round) {
+    column.seesaws[static_cast<size_t>(round - 1)] = AddBetSeeSaw(scene, round);
+    AddRoundPlate(scene, round);
+    if (round > 1) column.countDigits[static_cast<size_t>(round - 2)] = AddCountDigit(scene, round);
+  }
+  // Far below everything: a settled ball that found another way off goes too.
+  Object& below = scene.CreateObject(BET_LOST_BELOW);
+  below.GetTransform().SetPosition({0.0f, BoardPosition(ROUNDS).y - 30.0f, BOARD_Z + 9.0f});
+  below.AddComponent<BoxCollider>(Vector3{120.0f, 4.0f, 60.0f}).SetTrigger(true);
+  below.AddComponent<game::BetBallCatcher>();
+  return column;
+}
+
+}  // namespace zorvex::scenes
