@@ -117,16 +117,23 @@ void BuildPlayfield(Scene& scene) {
   const Vector3 guideLow{0.0f, PLATE_HEIGHT + 0.06f, GLASS_Z + 0.15f};
   const Vector3 guideHigh{0.0f, GLASS_BOTTOM_Y, GUIDE_HIGH_Z};
   const Vector3 guideRun = guideHigh - guideLow;
-  Object& guide = SolidBox(scene, "CoinGuide", (guideLow + guideHigh) * 0.5f, {width, 0.08f, guideRun.Length()},
+  Object& guide = SolidBox(scene, "CoinGuide", (guideLow + guideHigh) * 0.5f, {width, GUIDE_THICKNESS, guideRun.Length()},
                            Look(0xBFE3FF, 0.0f, 0.2f), GUIDE_FRICTION);
   guide.GetTransform().SetEulerAngles({-std::atan2(guideRun.y, guideRun.z) * RAD_TO_DEG, 0.0f, 0.0f});
 
   // Behind the bar over the plate, the space under the guide is filled: a
   // coin that found its way in there would lie out of everything's reach.
+  // The fill rises into the guide to just under its top, so the two are one
+  // solid: a coin pressed into the thin guide by a falling pile is pushed
+  // back out on top. When the fill's top met the guide's underside, a coin
+  // caught in the seam was pushed up by one and down by the other, and
+  // stayed there for good.
   const float fromBar = (SCRAPER_FRONT_Z - guideLow.z) / guideRun.z;
   const Vector3 fillStart = guideLow + guideRun * fromBar;
   const Vector3 fillRun = guideHigh - fillStart;
-  const Vector3 below = Vector3{0.0f, guideRun.z, -guideRun.y}.Normalized() * (GUIDE_FILL_THICKNESS * 0.5f + 0.04f);
+  const float fillTopUnderGuideTop = 0.01f;
+  const Vector3 below = Vector3{0.0f, guideRun.z, -guideRun.y}.Normalized() *
+                        (GUIDE_FILL_THICKNESS * 0.5f - GUIDE_THICKNESS * 0.5f + fillTopUnderGuideTop);
   Object& fill = SolidBox(scene, "GuideFill", (fillStart + guideHigh) * 0.5f - below,
                           {width, GUIDE_FILL_THICKNESS, fillRun.Length()}, Look(0x1B2032), WALL_FRICTION);
   fill.GetTransform().SetEulerAngles(guide.GetTransform().LocalEulerAngles());

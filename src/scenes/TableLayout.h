@@ -73,6 +73,7 @@ inline constexpr float GLASS_TOP_Y = 14.0f;
 // Under the glass a guide slopes from its high end behind the glass down to
 // just in front of the plate's face.
 inline constexpr float GUIDE_HIGH_Z = GLASS_Z + 2.5f;
+inline constexpr float GUIDE_THICKNESS = 0.08f;     // thin, so coins on the plate pass under it
 inline constexpr float GUIDE_FILL_THICKNESS = 0.7f;  // under the guide behind the plate's bar
 
 // Under the front edge, the win sensor catches what falls over it.

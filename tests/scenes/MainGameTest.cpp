@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <vector>
 
 #include "app/Autoplayer.h"
 #include "engine/core/Object.h"
@@ -119,6 +120,29 @@ TEST_F(MainGameTest, WithNoCoinsLeftTheTableSaysWhyNothingDrops) {
   EXPECT_TRUE(plate->Enabled());
   EXPECT_FALSE(plate->takesPresses) << "the play area under it is still the player's";
   Pointer::Release({270.0f, 480.0f});
+}
+
+// A coin pressed into the coin guide behind the plate's bar (by the weight
+// of a pile falling on it, say) is pushed back out on top and slides down
+// onto the playfield, instead of staying wedged in the guide for good. The
+// places are where measured runs found coins caught, lying along the slope.
+TEST_F(MainGameTest, ACoinPressedIntoTheGuideBehindTheBarComesBackOutAndSlidesDown) {
+  world.RunFrames(3);
+  const float slope = std::atan2(table::GLASS_BOTTOM_Y - (table::PLATE_HEIGHT + 0.06f),
+                                 table::GUIDE_HIGH_Z - (table::GLASS_Z + 0.15f)) * 180.0f / 3.14159265f;
+  std::vector<ObjectRef> coins;
+  for (float x : {-4.0f, 0.8f, 2.9f, 5.7f}) {
+    Object& coin = PlaceCoin({x, 1.94f, 16.02f});
+    coin.GetTransform().SetEulerAngles({-slope, 0.0f, 0.0f});
+    coins.push_back(coin);
+  }
+  world.RunFrames(4 * 60);
+  for (const ObjectRef& coin : coins) {
+    if (!coin) continue;  // pushed on and over an edge: out of the guide all the same
+    const Vector3 at = coin->GetTransform().Position();
+    EXPECT_TRUE(at.z < table::GLASS_Z + 0.5f || at.y < table::PLATE_HEIGHT)
+        << "still in the guide at x " << at.x << ", y " << at.y << ", z " << at.z;
+  }
 }
 
 // A coin that lands on the plate's top does not ride it for ever: the bar
