@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/state/Globals.h"
+#include "scenes/JackpotCelebration.h"
 #include "scenes/Pictures.h"
 #include "scenes/TableLayout.h"
 
@@ -72,6 +73,7 @@ void RegisterTableTemplates() {
                         [color](Scene& scene) -> Object& { return BuildCoin(scene, "JackpotCoin", color); });
   }
   Resources::Register(game::Globals::BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildBall(scene); });
+  RegisterJackpotCelebration();
 }
 
 }  // namespace zorvex::scenes
