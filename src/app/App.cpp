@@ -36,6 +36,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/services/Window.h"
+#include "game/betgame/BetDebug.h"
 #include "game/state/Startup.h"
 #include "scenes/BannerPictures.h"
 #include "scenes/Pictures.h"
@@ -265,6 +266,7 @@ int Run(const Options& options) {
   game::Startup::side = options.side;
   game::Startup::debugKeys = options.debug;
   game::Startup::lotteryRequests = options.lotteries;
+  game::BetDebug::chancesAtStart = options.betChances;
   Audio::Recorder().SetCapacity(UNHEARD_AUDIO_RECORD);
   if (options.headless) return RunHeadless(options);
   return RunWindowed(options);

@@ -41,6 +41,9 @@ void AddBetMembers(const Scene* scene, nlohmann::ordered_json& stats) {
                                 {"played", BetCounts::chancesPlayed},
                                 {"jackpots", BetCounts::jackpots}};
   const bool inBetGame = scene && scene->Name() == scenes::BET_GAME;
+  // Every ball let go lands once: the balls dropped less the landings are
+  // the balls in play, which a run can check against the count of them.
+  stats["betBallsDropped"] = BetCounts::ballsDropped;
   stats["betBallsInPlay"] = inBetGame ? scene->FindWithTag(game::Globals::TAG_LOTTARY_BALL).size() : 0;
 }
 

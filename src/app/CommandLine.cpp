@@ -9,6 +9,8 @@
 #include <functional>
 #include <utility>
 
+#include "game/betgame/BetDebug.h"
+
 namespace zorvex::app {
 namespace {
 
@@ -253,12 +255,24 @@ class Declarations {
     Switch("--debug", o.debug,
            "the hidden keys answer: on the table 1 queues a first\n"
            "lottery, 2 a voxel lottery, 3 a jackpot chance, J pays\n"
-           "a jackpot of 2000 coins");
+           "a jackpot of 2000 coins; in the bet game 3 grants a\n"
+           "jackpot chance");
     ValueFlag("--lotteries", "LIST",
               "LIST is KIND=N[,KIND=N]: queue N lotteries of each KIND\n"
               "(first, voxel, jackpot) once the table has opened, a few\n"
               "at a time, for measuring runs; up to " + std::to_string(MAX_REQUESTED_LOTTERIES) + " of each",
               [&o](const std::string& value) -> std::string { return ParseLotteries(value, o.lotteries); });
+    ValueFlag("--bet-chances", "N",
+              "the first bet game opens with N jackpot chances owed, 0\n"
+              "to " + std::to_string(game::BetDebug::MAX_CHANCES_AT_START) + ", for measuring runs",
+              [&o](const std::string& value) -> std::string {
+                uint64_t n = 0;
+                if (!ParseUnsigned(value, n) || n > static_cast<uint64_t>(game::BetDebug::MAX_CHANCES_AT_START))
+                  return "--bet-chances needs a number of chances from 0 to " +
+                         std::to_string(game::BetDebug::MAX_CHANCES_AT_START) + ", not '" + value + "'";
+                o.betChances = static_cast<int>(n);
+                return "";
+              });
   }
 
   // A switch is on when it is there; it takes no "=value".

@@ -29,6 +29,7 @@ struct Options {
   bool debug = false;                        // the hidden keys answer (--help names them)
   // Lotteries to queue once the table has opened: first, voxel, jackpot chance.
   std::array<int, 3> lotteries{};
+  int betChances = 0;  // jackpot chances owed as the first bet game opens
 };
 
 struct ParseResult {

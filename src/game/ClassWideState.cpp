@@ -1,6 +1,7 @@
 #include "game/ClassWideState.h"
 
 #include "game/betgame/BetCounts.h"
+#include "game/betgame/BetDebug.h"
 #include "game/betgame/BetTapToStart.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/FirstLottary.h"
@@ -84,6 +85,7 @@ void ResetBanners() {
 void ResetBetGame() {
   BetTapToStart::ResetClassWide();
   BetCounts::Reset();
+  BetDebug::chancesAtStart = 0;
 }
 
 }  // namespace

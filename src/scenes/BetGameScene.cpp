@@ -37,7 +37,7 @@ using namespace bet;
 // Canvas places (1080 x 1920, origin at the centre), from the bottom: the
 // advert strip, the bet buttons with the bet between them, the prompt.
 constexpr float BET_ROW_Y = -735.0f;
-constexpr float PROMPT_Y = -590.0f;
+constexpr float PROMPT_Y = -600.0f;
 constexpr float NOTICE_Y = -360.0f;
 constexpr float COUNTER_X = 280.0f;
 constexpr float BET_BUTTON_X[4] = {-430.0f, -250.0f, 250.0f, 430.0f};

@@ -2,7 +2,7 @@
 // Where everything stands in the bet game, in world units.
 //
 // Five seesaws hang in a column, round 1 at the top and round 5 at the
-// bottom, each 10.6 above the next, all facing the camera, which looks
+// bottom, each 11.5 above the next, all facing the camera, which looks
 // along -z from far in front of them (world +x is the screen's left):
 //
 //        +x (screen left)                              -x (screen right)
@@ -41,12 +41,15 @@ namespace zorvex::scenes::bet {
 inline constexpr Vector3 GRAVITY{0.0f, -30.0f, 0.0f};
 
 inline constexpr int ROUNDS = 5;
-inline constexpr float ROUND1_Y = 42.4f;      // the top board's origin
-inline constexpr float BOARD_SPACING = 10.6f; // each next round's board this much lower
+// A ball is let go 9.2 over its board's origin, just under the board above:
+// at the two boards' widest swings, 0.5 clear of that board's floor, so it
+// never starts inside the board above and is caught there.
+inline constexpr float ROUND1_Y = 46.0f;      // the top board's origin
+inline constexpr float BOARD_SPACING = 11.5f; // each next round's board this much lower
 inline constexpr float BOARD_Z = 0.0f;
 
 // The camera frames the column between the counters and the bet controls.
-inline constexpr Vector3 CAMERA_POSITION{2.5f, 21.0f, 78.0f};  // 70 in front of the boards
+inline constexpr Vector3 CAMERA_POSITION{2.5f, 25.0f, 82.0f};  // 74 in front of the boards
 inline constexpr Vector3 CAMERA_ANGLES{0.0f, 180.0f, 0.0f};
 inline constexpr float CAMERA_FIELD_OF_VIEW = 60.0f;  // vertical, degrees
 

@@ -31,6 +31,7 @@ TEST_F(BetStats, HoldTheRoundsTheCoinsTheLandingsByKindAndRoundAndTheChances) {
   BetCounts::won = 95;
   BetCounts::landings[static_cast<size_t>(BETGAME::NEXT)][0] = 7;
   BetCounts::landings[static_cast<size_t>(BETGAME::X10)][4] = 2;
+  BetCounts::ballsDropped = 30;
   BetCounts::chancesWon = 2;
   BetCounts::chancesPlayed = 1;
   const nlohmann::ordered_json stats = Written(world.scene);
@@ -40,6 +41,7 @@ TEST_F(BetStats, HoldTheRoundsTheCoinsTheLandingsByKindAndRoundAndTheChances) {
   EXPECT_EQ(stats.at("betPockets"),
             nlohmann::ordered_json::parse(R"({"NEXT": {"R1": 7, "R2": 0, "R3": 0, "R4": 0, "R5": 0},
                                               "X10": {"R1": 0, "R2": 0, "R3": 0, "R4": 0, "R5": 2}})"));
+  EXPECT_EQ(stats.at("betBallsDropped"), 30);
   EXPECT_EQ(stats.at("betJackpotChances"), nlohmann::ordered_json::parse(R"({"won": 2, "played": 1, "jackpots": 0})"));
 }
 

@@ -42,7 +42,8 @@ TEST_F(RunStats, HoldEveryFigureUnderItsNameInTheirOrder) {
       "slotSpins", "slotModeChanges", "lotteries", "firstLotteryPrizes", "lotteryBallsInPlay", "chanceBanners",
       "winBanners",
       // the bet game's
-      "betRounds", "betStaked", "betWon", "betPockets", "betJackpotChances", "betBallsInPlay",
+      "betRounds", "betStaked", "betWon", "betPockets", "betJackpotChances", "betBallsDropped",
+      "betBallsInPlay",
       // the watch's figures come after the run's own
       "playerCoinsLanded", "playerCoinsMissed", "playerCoinsLandedShare", "mostCoinsOnTable",
       "returnShareAfterWarmUp", "coinsStuck"};

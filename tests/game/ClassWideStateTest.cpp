@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "game/betgame/BetCounts.h"
+#include "game/betgame/BetDebug.h"
 #include "game/betgame/BetTapToStart.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/FirstLottary.h"
@@ -135,10 +136,15 @@ const ClassWideValue VALUES[] = {
        return BetTapToStart::isNowJPC == std::array<int32_t, 5>{} && BetTapToStart::gameOver == std::array<int32_t, 2>{} &&
               BetTapToStart::total == 0;
      }},
+    {"betChancesAtStart", [](Scene&) { BetDebug::chancesAtStart = 2; }, [] { return BetDebug::chancesAtStart == 0; }},
     {"betCounts",
-     [](Scene&) { BetCounts::rounds = 3, BetCounts::won = 40, BetCounts::landings[2][1] = 1, BetCounts::jackpots = 1; },
+     [](Scene&) {
+       BetCounts::rounds = 3, BetCounts::won = 40, BetCounts::ballsDropped = 8;
+       BetCounts::landings[2][1] = 1, BetCounts::jackpots = 1;
+     },
      [] {
-       return BetCounts::rounds == 0 && BetCounts::won == 0 && BetCounts::landings[2][1] == 0 && BetCounts::jackpots == 0;
+       return BetCounts::rounds == 0 && BetCounts::won == 0 && BetCounts::ballsDropped == 0 &&
+              BetCounts::landings[2][1] == 0 && BetCounts::jackpots == 0;
      }},
 };
 

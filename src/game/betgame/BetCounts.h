@@ -16,6 +16,7 @@ struct BetCounts {
   static inline int64_t rounds = 0;  // round 1 balls paid for
   static inline int64_t staked = 0;  // coins taken as stakes
   static inline int64_t won = 0;     // coins paid: pockets, chances and jackpots
+  static inline int64_t ballsDropped = 0;  // balls let go by the seesaws
   // Landings by pocket kind and round (index round - 1).
   static inline std::array<std::array<int64_t, ROUNDS>, KINDS> landings{};
   static inline int64_t chancesWon = 0;     // JPC pockets hit (and chances granted by the debug key)
@@ -23,7 +24,7 @@ struct BetCounts {
   static inline int64_t jackpots = 0;       // four OUT landings in a row
 
   static void Reset() {
-    rounds = staked = won = 0;
+    rounds = staked = won = ballsDropped = 0;
     landings = {};
     chancesWon = chancesPlayed = jackpots = 0;
   }

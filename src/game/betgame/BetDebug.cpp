@@ -7,6 +7,11 @@
 
 namespace zorvex::game {
 
+void BetDebug::Start() {
+  // After the controller's own start, which drops whatever a last visit owed.
+  for (; chancesAtStart > 0; --chancesAtStart) BetGameJPC();
+}
+
 void BetDebug::Update() {
   if (Startup::debugKeys && Keyboard::WentDown(KEY)) BetGameJPC();
 }

@@ -8,6 +8,7 @@
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Random.h"
 #include "engine/sequence/Waits.h"
+#include "game/betgame/BetCounts.h"
 #include "game/betgame/BetGamePocket.h"
 #include "game/betgame/BetTapToStart.h"
 #include "game/state/SE.h"
@@ -151,6 +152,7 @@ ObjectRef BetSeeSaw::CreateBall() {
   // so it is not kept as the board's child.
   const Vector3 at = GetTransform().TransformPoint(BALL_DROP);
   Object& made = GetScene().Spawn(*ball, at, Vector3{0.0f, 0.0f, 0.0f});
+  ++BetCounts::ballsDropped;
   SE::Play(SE::SEESAW_LAUNCH);
   if (effect) GetScene().Spawn(*effect, at + DROP_EFFECT_OFFSET, Vector3{0.0f, 0.0f, 0.0f});
   return made;

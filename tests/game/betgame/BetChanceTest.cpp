@@ -190,5 +190,15 @@ TEST_F(BetChanceTest, LeavingTheSceneDropsQueuedBallsAndOwedChancesAndKeepsTheSt
   EXPECT_EQ(StaticValue::coins, coins);
 }
 
+TEST_F(BetChanceTest, ChancesAskedForAtTheStartAreOwedAsIfWonAndTakenOnce) {
+  BetDebug::chancesAtStart = 2;
+  world.scene->CreateObject("BetDebug").AddComponent<BetDebug>();
+  world.RunSteps(2);
+  EXPECT_EQ(BetDebug::chancesAtStart, 0);
+  EXPECT_TRUE(Controller::isJackpotChance);
+  EXPECT_EQ(Controller::roundList[4], 1) << "two owed, the first already begun";
+  EXPECT_EQ(BetCounts::chancesWon, 2);
+}
+
 }  // namespace
 }  // namespace zorvex::game

@@ -107,6 +107,14 @@ TEST_F(BetDelivery, EveryBallLetGoOnEverySeesawIsSettledOnceAndThenTakenAway) {
   for (const auto& byRound : BetCounts::landings)
     for (int64_t n : byRound) landings += n;
   EXPECT_EQ(landings, static_cast<int64_t>(drops.size())) << "one landing a ball";
+  // And each in a pocket of its own board: a ball caught by the board above
+  // would finish that board's round and leave its own open for good.
+  for (int r = 1; r <= ROUNDS; ++r) {
+    int64_t onBoard = 0;
+    for (const auto& byRound : BetCounts::landings) onBoard += byRound[static_cast<size_t>(r - 1)];
+    const auto dropped = std::count_if(drops.begin(), drops.end(), [r](const Drop& d) { return d.round == r; });
+    EXPECT_EQ(onBoard, dropped) << "round " << r;
+  }
   for (size_t i = 0; i < drops.size(); ++i) {
     const Drop& drop = drops[i];
     EXPECT_FALSE(drop.leftTheBoard) << "ball " << i << " of round " << drop.round << " left its board's channel";
