@@ -9,6 +9,8 @@
 #include "game/betgame/BetCounts.h"
 #include "game/betgame/BetSeeSaw.h"
 #include "game/betgame/BetTapToStart.h"
+#include "game/lottery/ChanceInfo.h"
+#include "game/lottery/WinInfo2.h"
 #include "game/presentation/DigitSystem.h"
 #include "game/state/SaveData.h"
 #include "scenes/BetGameScene.h"
@@ -95,6 +97,16 @@ TEST_F(BetGameSceneTest, LeavingTheSceneSavesTheCoinsTheRoundsLeft) {
   ASSERT_TRUE(finger.Tap(BACK_TO_TITLE_BUTTON));
   ASSERT_TRUE(finger.RunUntilScene(TITLE, 3 * SECOND));
   EXPECT_EQ(testing::MainFile::Read(game::SaveData::MainFilePath()).coins, 1250);
+}
+
+TEST_F(BetGameSceneTest, ChancesLeftOverFromTheTableNeverKeepABetWinOffTheScreen) {
+  game::ChanceInfo::chanceBuf.push_back(game::ChanceInfo::CHANCE_SPRITE_ID::FEVER);
+  game::ChanceInfo::chanceBuf.push_back(game::ChanceInfo::CHANCE_SPRITE_ID::FINISH);
+  game::WinInfo2::winBuf.push_back(50);
+  int frames = 0;
+  while (!game::WinInfo2::winBuf.empty() && frames < 20 * SECOND) finger.Frames(1), ++frames;
+  EXPECT_TRUE(game::WinInfo2::winBuf.empty()) << "the scene's own chance banner shows the table's chances first";
+  EXPECT_TRUE(game::ChanceInfo::chanceBuf.empty());
 }
 
 }  // namespace
