@@ -6,6 +6,10 @@
 //
 //   zorvex-sample-bonus-views VIEW FILE        VIEW: table, voxel or jackpot; FILE: .png
 //
+// Two more views show the bonus overlays over their fields: "treasure" (the
+// treasure game in the voxel view, three cards opened that do not end it) and "celebration"
+// (the jackpot celebration in the jackpot view, its logo in place).
+//
 // The scene is the game's own, on a first start (a fresh data directory is
 // made under the system's temporary folder and removed afterwards).
 
@@ -15,6 +19,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/ScreenCapture.h"
@@ -23,10 +28,13 @@
 #include "engine/services/PlatformServices.h"
 #include "engine/services/Window.h"
 #include "game/bonus/CameraWork.h"
+#include "game/bonus/TreasureGame.h"
 #include "game/state/Globals.h"
 #include "game/state/SaveData.h"
+#include "scenes/JackpotCelebration.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/Scenes.h"
+#include "scenes/TreasureTime.h"
 
 using namespace zorvex;
 
@@ -36,6 +44,9 @@ constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr double SETTLE_SECONDS = 1.0;  // the pile lands and the counters link before the glide
 constexpr double GLIDE_SECONDS = 2.2;   // a glide is 101 physics steps: a little over two seconds
 constexpr int EXIT_BAD_COMMAND_LINE = 2;
+constexpr double CELEBRATION_SECONDS = 3.0;  // past the logo's drop, into the flash
+constexpr double TREASURE_SECONDS = 5.0;     // the banner's wait and the cards' slide
+constexpr double FLIP_SECONDS = 1.8;         // a card's flip and its picture's grow-in
 
 void RunFor(Runtime& runtime, double seconds) {
   for (double t = 0.0; t < seconds; t += FRAME_SECONDS) runtime.RunFrame(FRAME_SECONDS);
@@ -44,9 +55,31 @@ void RunFor(Runtime& runtime, double seconds) {
 // The glide to the view named, or none for a name that is not a view.
 Sequence (game::CameraWork::*GlideTo(const std::string& view))() {
   if (view == "table") return &game::CameraWork::MoveCameraDefault;
-  if (view == "voxel") return &game::CameraWork::MoveCameraVoxel;
-  if (view == "jackpot") return &game::CameraWork::MoveCameraPixelJPC;
+  if (view == "voxel" || view == "treasure") return &game::CameraWork::MoveCameraVoxel;
+  if (view == "jackpot" || view == "celebration") return &game::CameraWork::MoveCameraPixelJPC;
   return nullptr;
+}
+
+// The overlay a view shows over its field, played a little way in.
+void ShowOverlay(Runtime& runtime, const std::string& view) {
+  Scene& scene = *runtime.CurrentScene();
+  if (view == "celebration") {
+    scene.Spawn(*Resources::Load(scenes::JACKPOT_CANVAS_TEMPLATE), {});
+    RunFor(runtime, CELEBRATION_SECONDS);
+  }
+  if (view == "treasure") {
+    Object& overlay = scene.Spawn(*Resources::Load(scenes::TREASURE_TIME_TEMPLATE), {});
+    game::TreasureGame* game = overlay.GetComponent<game::TreasureGame>();
+    RunFor(runtime, TREASURE_SECONDS);
+    // Three cards that do not end the game, so that it is still on show.
+    int opened = 0;
+    for (int card = 0; card < game::TreasureGame::CARD_COUNT && opened < 3; ++card) {
+      if (game->PocketHit()[static_cast<size_t>(card)] == game::TreasureGame::HIT::FIN) continue;
+      game->OnSelectButton(card);
+      RunFor(runtime, FLIP_SECONDS);
+      ++opened;
+    }
+  }
 }
 
 }  // namespace
@@ -54,7 +87,7 @@ Sequence (game::CameraWork::*GlideTo(const std::string& view))() {
 int main(int argc, char** argv) {
   const auto glide = argc == 3 ? GlideTo(argv[1]) : nullptr;
   if (!glide) {
-    std::fputs("usage: zorvex-sample-bonus-views table|voxel|jackpot FILE.png\n", stderr);
+    std::fputs("usage: zorvex-sample-bonus-views table|voxel|jackpot|treasure|celebration FILE.png\n", stderr);
     return EXIT_BAD_COMMAND_LINE;
   }
 
@@ -91,6 +124,7 @@ int main(int argc, char** argv) {
     }
     work->StartSequence((work->*glide)());
     RunFor(runtime, GLIDE_SECONDS);
+    ShowOverlay(runtime, argv[1]);
     if (!ScreenCapture::CaptureScreenshot(argv[2])) exitCode = 1;
   }
   // Tear-down: the scene goes before the window; the saves it made go too.

@@ -3,6 +3,7 @@
 #include "game/betgame/BetCounts.h"
 #include "game/betgame/BetDebug.h"
 #include "game/betgame/BetTapToStart.h"
+#include "game/bonus/TreasureGame.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/FirstLottary.h"
 #include "game/lottery/LottaryManager.h"
@@ -73,6 +74,7 @@ void ResetTable() {
   Slot::canUpdateStock = false;
   LottaryManager::nowLottary = LottaryManager::LOTTARY::NULL_LOTTARY;
   FirstLottary::hitPocket = FirstLottary::FIRST_LOT::NONE;
+  TreasureGame::isFinish = false;
 }
 
 // The banners' queues are never emptied in a session; only a new one starts them empty.

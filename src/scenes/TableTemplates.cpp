@@ -13,6 +13,7 @@
 #include "scenes/JackpotCelebration.h"
 #include "scenes/Pictures.h"
 #include "scenes/TableLayout.h"
+#include "scenes/TreasureTime.h"
 
 namespace zorvex::scenes {
 namespace {
@@ -74,6 +75,7 @@ void RegisterTableTemplates() {
   }
   Resources::Register(game::Globals::BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildBall(scene); });
   RegisterJackpotCelebration();
+  RegisterTreasureTime();
 }
 
 }  // namespace zorvex::scenes

@@ -12,6 +12,7 @@
 #include "game/betgame/BetCounts.h"
 #include "game/betgame/BetDebug.h"
 #include "game/betgame/BetTapToStart.h"
+#include "game/bonus/TreasureGame.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/FirstLottary.h"
 #include "game/lottery/LottaryManager.h"
@@ -105,6 +106,7 @@ const ClassWideValue VALUES[] = {
     {"slotStockLamps", [](Scene&) { Slot::canUpdateStock = true; }, [] { return !Slot::canUpdateStock; }},
     {"lotteryInProgress", [](Scene&) { LottaryManager::nowLottary = LottaryManager::LOTTARY::FIRSTLOT; },
      [] { return LottaryManager::nowLottary == LottaryManager::LOTTARY::NULL_LOTTARY; }},
+    {"treasureFinished", [](Scene&) { TreasureGame::isFinish = true; }, [] { return !TreasureGame::isFinish; }},
     {"firstLotteryCatch", [](Scene&) { FirstLottary::hitPocket = FirstLottary::FIRST_LOT::NEXT; },
      [] { return FirstLottary::hitPocket == FirstLottary::FIRST_LOT::NONE; }},
     {"chanceBanners", [](Scene&) { ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::FEVER); },

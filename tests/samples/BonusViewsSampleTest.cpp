@@ -32,7 +32,7 @@ TEST(BonusViewsSample, DrawsThePusherSceneFromTheVoxelViewOffscreen) {
 TEST(BonusViewsSample, RefusesAViewThatIsNotOneWithItsUsage) {
   const ProgramResult result = RunBonusViews("sideways /tmp/x.png");
   EXPECT_EQ(result.exitCode, 2);
-  EXPECT_NE(result.output.find("table|voxel|jackpot"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("table|voxel|jackpot|treasure|celebration"), std::string::npos) << result.output;
 }
 
 }  // namespace
