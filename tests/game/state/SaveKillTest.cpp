@@ -7,9 +7,16 @@
 // the middle of a save, then starts as the game does and reads both files.
 // ZORVEX_SAVE_KILLS sets the number of kills (a few dozen by default; the
 // notes' measuring runs use a thousand).
+//
+// The kills are timed against how long a save takes on this machine now
+// (most of it is waiting for the disk to flush), so that they land inside
+// saves whether the disk is idle or busy with other work.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <random>
@@ -30,6 +37,8 @@ namespace {
 constexpr int DEFAULT_KILLS = 40;
 constexpr int32_t BASE_COINS = 1000;
 constexpr int MARKS = 1000;  // saves are told apart by their number modulo this
+// A save on an idle disk takes a few milliseconds; kills are never timed finer than this.
+constexpr int MIN_SAVE_MICROSECONDS = 2000;
 
 int Kills() {
   const char* asked = std::getenv("ZORVEX_SAVE_KILLS");
@@ -58,6 +67,21 @@ double SavedPhase(const std::string& path, int32_t& coins) {
 
 class SaveKill : public testing::TableFixture {
  protected:
+  // The middle of three timed saves, in microseconds; the files they leave are removed.
+  int MedianSaveMicroseconds() {
+    std::array<int, 3> took{};
+    for (int& micros : took) {
+      const auto start = std::chrono::steady_clock::now();
+      SaveData::SaveAll(*world.scene);
+      micros = static_cast<int>(
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(took.begin(), took.end());
+    Storage::Delete(SaveData::MainFilePath());
+    Storage::Delete(SaveData::FieldFilePath());
+    return took[1];
+  }
+
   // Saves forever, each save numbered; never returns.
   [[noreturn]] void SaveForever(int first) {
     for (int n = first;; ++n) {
@@ -72,8 +96,11 @@ TEST_F(SaveKill, AGameKilledWhileSavingStartsWithBothFilesOfOneSave) {
   SaveData::LoadFile();  // a first start: saving is unlocked
   for (int i = 0; i < 30; ++i) world.scene->Spawn(*coin, {static_cast<float>(i % 6) - 2.5f, 0.07f, 9.0f + i / 6});
   world.RunSteps(1);
+  // From well before a child's first save is done to a few saves into it.
+  const int save = std::max(MIN_SAVE_MICROSECONDS, MedianSaveMicroseconds());
+  ASSERT_FALSE(Storage::Exists(SaveData::MainFilePath()));
   std::mt19937 random(12345);
-  std::uniform_int_distribution<int> delayMicroseconds(200, 6000);
+  std::uniform_int_distribution<int> delayMicroseconds(save / 10, 3 * save);
   int started = 0, sawNewFiles = 0;
   const int kills = Kills();
   for (int kill = 0; kill < kills; ++kill) {
