@@ -38,56 +38,6 @@ TEST(Sleep, DroppedCoinWakesWhatItHitsOnlyAndRestsOnIt) {
   EXPECT_NEAR(PhysicsScene::PositionOf(*row.front()).y, HALF, 0.01f);
 }
 
-// A coin sliding slowly into a resting one bumps it awake and stops
-// against it; the resting one hardly moves, so it is back asleep within a
-// few steps instead of a whole quiet window (twenty steps).
-TEST(Sleep, ABumpedCoinThatStaysPutRestsAgainWithinAFewSteps) {
-  PhysicsScene s;
-  s.Floor(0.0f).GetComponent<BoxCollider>()->SetFriction(1.0f);
-  Object& resting = s.Coin("Resting", {0, HALF, 0});
-  s.Seconds(1.0f);
-  ASSERT_TRUE(PhysicsScene::BodyOf(resting).IsSleeping());
-
-  Object& sliding = s.Coin("Sliding", {2 * testing::COIN_RADIUS + 0.003f, HALF, 0});
-  PhysicsScene::BodyOf(sliding).SetVelocity({-0.25f, 0, 0});
-  int wokeAt = -1;
-  int sleptAgainAt = -1;
-  for (int step = 0; step < 60 && sleptAgainAt < 0; ++step) {
-    s.Steps(1);
-    const bool asleep = PhysicsScene::BodyOf(resting).IsSleeping();
-    if (!asleep && wokeAt < 0) wokeAt = step;
-    if (asleep && wokeAt >= 0) sleptAgainAt = step;
-  }
-  ASSERT_GE(wokeAt, 0) << "the sliding coin should bump it awake";
-  ASSERT_GE(sleptAgainAt, 0);
-  EXPECT_LE(sleptAgainAt - wokeAt, 6);
-}
-
-// A stack on a wide coin, which a heavy sliding coin shoves slowly: the wide
-// coin was only bumped at first (the slider never comes near the stack),
-// so the stack wakes once the wide coin is seen to move, and rides along
-// with it instead of staying behind, frozen, where it stood.
-TEST(Sleep, AStackOnABumpedCoinGoesWithItOnceItMoves) {
-  PhysicsScene s;
-  s.Floor(0.0f).GetComponent<BoxCollider>()->SetFriction(0.02f);
-  constexpr float WIDE = 0.9f;
-  Object& wide = s.Coin("Wide", {0, HALF, 0}, {}, WIDE);
-  std::vector<Object*> stack;
-  for (int i = 1; i <= 3; ++i)
-    stack.push_back(&s.Coin("Level" + std::to_string(i), {0, HALF + i * (COIN_THICKNESS + 0.002f), 0}));
-  s.Seconds(2.0f);
-  ASSERT_EQ(s.world.Stats().sleepingBodies, 4);
-
-  Object& slider = s.Coin("Slider", {-(WIDE + testing::COIN_RADIUS + 0.05f), HALF, 0});
-  PhysicsScene::BodyOf(slider).SetMass(5.0f);
-  PhysicsScene::BodyOf(slider).SetVelocity({0.45f, 0, 0});
-  s.Seconds(1.5f);
-  const float shove = PhysicsScene::PositionOf(wide).x;
-  ASSERT_GT(shove, 0.02f) << "the slider should have shoved the wide coin";
-  for (Object* coin : stack)
-    EXPECT_GT(PhysicsScene::PositionOf(*coin).x, 0.5f * shove) << coin->Name() << " stayed behind";
-}
-
 TEST(Sleep, WakingSpreadsUpATowerWhenItsFloorGoes) {
   PhysicsScene s;
   Object& floor = s.Floor(0.0f);

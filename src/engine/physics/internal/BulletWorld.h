@@ -87,14 +87,10 @@ struct Actor {
   // within a small distance and turn of where it was when it last moved.
   bool frozen = false;
   int quietSteps = 0;
-  // Bumped awake by a neighbour and not seen moving since: what rests on it
-  // has not been woken yet, and it may rest again after a short quiet spell.
-  bool disturbed = false;
   btVector3 quietFrom{0, 0, 0};
   btQuaternion quietTurn = btQuaternion::getIdentity();
   bool nearMovingKinematic = false;
   bool wakeRequested = false;
-  bool wakeLiftsWhatRestsOnIt = false;  // with the request: wake what rests on it too
   // Kinematic bodies: moved in the current step.
   bool movingThisStep = false;
 };
@@ -159,7 +155,6 @@ class BulletWorld {
   void WakeWithWhatRestsOnIt(Actor& actor);
   void WakeNear(const btVector3& low, const btVector3& high);
   bool StillQuiet(Actor& actor) const;
-  bool FasterThanResting(const Actor& actor) const;
   void NoteContactForSleep(Actor& first, Actor& second, const btPersistentManifold& manifold, btScalar deepest);
 
   PhysicsSettings settings_;
@@ -198,7 +193,6 @@ class BulletWorld {
   std::vector<Overlap> overlapsScratch_;
   std::vector<Entry> entries_;
   std::vector<Actor*> wakeScratch_;
-  std::vector<Actor*> liftScratch_;
 };
 
 }  // namespace zorvex::physics_detail

@@ -16,14 +16,6 @@
 // nothing is left standing on air. Taking a body or scenery out of the world
 // wakes what rested on it the same way (also bodies the library itself had
 // put to sleep, which it would leave hanging).
-//
-// A body that a neighbour bumped awake is only disturbed: most such bodies
-// do not move at all (the bump is a coin settling next to them, or the far
-// end of a push that dies out in the pile). So what rests on it wakes once
-// it is seen to move, not at once, and if it stays quiet it rests again
-// after a short spell instead of the whole quiet window. Without this, every
-// bump woke the stack above the bumped coin for the whole window, and in a
-// pushed pile a few bumps a step kept half the table awake and still.
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseInterface.h>
 
@@ -47,13 +39,6 @@ constexpr btScalar WAKE_REACH = btScalar(0.05);
 // A body whose speed passes this many times the sleep threshold is moving,
 // not trembling.
 constexpr btScalar JITTER_FACTOR = 4;
-// A bump faster than this is no mere bump: the bumped body will be shoved,
-// and what rests on it wakes at once, so that nothing frozen on top of it
-// presses it into what lies below while it is shoved.
-constexpr btScalar LIFT_APPROACH_SPEED = btScalar(0.5);
-// How long a disturbed body (woken by a neighbour's bump, not seen moving
-// since) must stay quiet to rest again: three steps of the default length.
-constexpr float RESETTLE_SECONDS = 0.06f;
 // A body rests on a waking one if their bounds come this close and its
 // centre is higher by at least this share of the waking body's half height
 // (so that neighbours side by side, at about the same height, stay asleep).
@@ -106,16 +91,6 @@ bool BulletWorld::StillQuiet(Actor& actor) const {
   return true;
 }
 
-// Moving at more than the speeds a body sleeps at. A quiet body may tremble
-// faster than this; a bumped one that does is taken to be on its way.
-bool BulletWorld::FasterThanResting(const Actor& actor) const {
-  const btRigidBody& rigid = *actor.rigid;
-  const btScalar linear = settings_.sleepLinearSpeed;
-  const btScalar angular = settings_.sleepAngularSpeed;
-  return rigid.getLinearVelocity().length2() > linear * linear ||
-         rigid.getAngularVelocity().length2() > angular * angular;
-}
-
 void BulletWorld::NoteContactForSleep(Actor& first, Actor& second, const btPersistentManifold& manifold,
                                       btScalar deepest) {
   if (first.kind != ActorKind::BODY || second.kind != ActorKind::BODY) return;
@@ -125,7 +100,7 @@ void BulletWorld::NoteContactForSleep(Actor& first, Actor& second, const btPersi
     Actor& other = first.kinematic ? second : first;
     if (other.kinematic || !kinematic.movingThisStep || !touching) return;
     other.nearMovingKinematic = true;
-    if (other.frozen) other.wakeRequested = other.wakeLiftsWhatRestsOnIt = true;  // it is carried: so is its load
+    if (other.frozen) other.wakeRequested = true;
     return;
   }
   if (first.frozen == second.frozen) return;
@@ -133,7 +108,7 @@ void BulletWorld::NoteContactForSleep(Actor& first, Actor& second, const btPersi
   Actor& mover = first.frozen ? second : first;
   if (!mover.rigid->isActive()) return;
   if (touching && deepest < -WAKE_DEPTH) {
-    frozen.wakeRequested = frozen.wakeLiftsWhatRestsOnIt = true;
+    frozen.wakeRequested = true;
     return;
   }
   const btVector3 toward = frozen.rigid->getWorldTransform().getOrigin() - mover.rigid->getWorldTransform().getOrigin();
@@ -142,42 +117,25 @@ void BulletWorld::NoteContactForSleep(Actor& first, Actor& second, const btPersi
   if (approach <= WAKE_APPROACH_SPEED * distance) return;
   // Touching, or near enough to touch within the next two steps.
   const btScalar gap = distance - btScalar(frozen.boundingRadius + mover.boundingRadius);
-  if (touching || gap * distance < 2 * stepSeconds_ * approach) {
-    frozen.wakeRequested = true;
-    if (approach > LIFT_APPROACH_SPEED * distance) frozen.wakeLiftsWhatRestsOnIt = true;
-  }
+  if (touching || gap * distance < 2 * stepSeconds_ * approach) frozen.wakeRequested = true;
 }
 
 void BulletWorld::UpdateSleep(float seconds) {
   const int needed = std::max(1, static_cast<int>(std::ceil(settings_.sleepDelaySeconds / seconds)));
-  const int resettle = std::min(needed, std::max(1, static_cast<int>(std::ceil(RESETTLE_SECONDS / seconds))));
   wakeScratch_.clear();
-  liftScratch_.clear();
   for (auto& pointer : actors_) {
     Actor& actor = *pointer;
     if (actor.removed || !actor.inWorld || actor.kind != ActorKind::BODY || actor.kinematic) continue;
     if (actor.frozen) {
-      if (actor.wakeRequested) (actor.wakeLiftsWhatRestsOnIt ? liftScratch_ : wakeScratch_).push_back(&actor);
+      if (actor.wakeRequested) wakeScratch_.push_back(&actor);
     } else {
-      const bool quiet = StillQuiet(actor);
-      actor.quietSteps = quiet ? actor.quietSteps + 1 : 0;
-      if (actor.disturbed && (!quiet || FasterThanResting(actor))) {
-        // Bumped awake and moving after all: its load goes with it, and
-        // it rests only after a whole quiet window, as any moving body.
-        actor.disturbed = false;
-        liftScratch_.push_back(&actor);
-      }
-      if (actor.quietSteps >= (actor.disturbed ? resettle : needed)) Freeze(actor);
+      actor.quietSteps = StillQuiet(actor) ? actor.quietSteps + 1 : 0;
+      if (actor.quietSteps >= needed) Freeze(actor);
     }
     actor.wakeRequested = false;
-    actor.wakeLiftsWhatRestsOnIt = false;
     actor.nearMovingKinematic = false;
   }
-  for (Actor* actor : wakeScratch_) {
-    Wake(*actor);
-    actor->disturbed = true;
-  }
-  for (Actor* actor : liftScratch_) WakeWithWhatRestsOnIt(*actor);
+  for (Actor* actor : wakeScratch_) WakeWithWhatRestsOnIt(*actor);
 }
 
 void BulletWorld::WakeAroundMovingKinematics() {
@@ -223,12 +181,8 @@ void BulletWorld::Wake(Actor& actor) {
     rigid.updateInertiaTensor();
     rigid.setGravity(dynamics_->getGravity());
     actor.frozen = false;
-    // Its quiet window starts where it woke, not where it last moved.
-    actor.quietFrom = rigid.getWorldTransform().getOrigin();
-    actor.quietTurn = rigid.getWorldTransform().getRotation();
     ++wokeUp_;
   }
-  actor.disturbed = false;  // woken for a reason of its own; a bump says otherwise after this
   actor.quietSteps = 0;
   rigid.forceActivationState(ACTIVE_TAG);
   rigid.setDeactivationTime(0);
