@@ -54,8 +54,8 @@ game::DigitSystem& Digits(Scene& scene, const char* name, Object& banner, Vector
   return digits;
 }
 
-void AddChanceBanner(Scene& scene) {
-  Object& bar = Bar(scene, "ChanceInfoBar", CHANCE_BANNER_Y);
+void AddChanceBanner(Scene& scene, float y) {
+  Object& bar = Bar(scene, "ChanceInfoBar", y);
   Object& banner = Plate(scene, CHANCE_BANNER, bar, game::ChanceInfo::EDGE,
                          BannerPictures::Chance(game::ChanceInfo::CHANCE_SPRITE_ID::SEE_SAW));
   banner.AddComponent<game::ChanceInfo>().chanceSprite = BannerPictures::Chances();
@@ -73,11 +73,11 @@ void AddBanners(Scene& scene) {
   game::WinInfo& win = banner.AddComponent<game::WinInfo>();
   win.digitSystem = Digits(scene, WIN_BANNER_DIGITS, banner, {0.0f, BannerPictures::WIN_DIGITS_Y},
                            game::DigitSystem::CENTERING::CENTER, 1.0f);
-  AddChanceBanner(scene);
+  AddChanceBanner(scene, CHANCE_BANNER_Y);
 }
 
 void AddBetGameBanners(Scene& scene) {
-  Object& bar = Bar(scene, "WinInfo2Bar", WIN_BANNER_Y);
+  Object& bar = Bar(scene, "WinInfo2Bar", BET_WIN_BANNER_Y);
   Object& banner = Plate(scene, BET_WIN_BANNER, bar, game::WinInfo2::EDGE, BannerPictures::BetWinPlate());
   game::WinInfo2& win = banner.AddComponent<game::WinInfo2>();
   win.digitSystem = Digits(scene, BET_WIN_BANNER_DIGITS, banner, {0.0f, BannerPictures::BET_WIN_DIGITS_Y},
@@ -85,7 +85,7 @@ void AddBetGameBanners(Scene& scene) {
   win.baiDigit = Digits(scene, BET_WIN_BANNER_MULTIPLIER, banner,
                         {BannerPictures::MULTIPLIER_X, BannerPictures::MULTIPLIER_Y},
                         game::DigitSystem::CENTERING::LEFT, BannerPictures::MULTIPLIER_SCALE);
-  AddChanceBanner(scene);
+  AddChanceBanner(scene, BET_CHANCE_BANNER_Y);
 }
 
 }  // namespace zorvex::scenes

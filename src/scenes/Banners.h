@@ -27,8 +27,12 @@ inline constexpr const char* BET_WIN_BANNER_MULTIPLIER = "WinInfo2BaiDigit";
 // screen, the chance over the front of the pile's near end and the win
 // over the pusher's deck, above the advert's strip, so that neither hides
 // the first lottery's board, the slot or the front edge.
-inline constexpr float CHANCE_BANNER_Y = -330.0f;
-inline constexpr float WIN_BANNER_Y = -650.0f;
+inline constexpr float CHANCE_BANNER_Y = -320.0f;
+inline constexpr float WIN_BANNER_Y = -640.0f;
+// The bet game's column of seesaws fills the screen and its bet row sits at
+// the bottom: its win passes across the middle, its chances above it.
+inline constexpr float BET_CHANCE_BANNER_Y = 380.0f;
+inline constexpr float BET_WIN_BANNER_Y = 0.0f;
 
 // The pusher scene's banners: chances and the bonus wins.
 void AddBanners(Scene& scene);

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -135,14 +136,19 @@ INSTANTIATE_TEST_SUITE_P(Banners, OffTheScreen,
                                            Crossing{"BetChance", BET, CHANCE_BANNER, 1550.0f, -1400.0f},
                                            Crossing{"BetWin", BET, BET_WIN_BANNER, 1150.0f, -1040.0f}));
 
-TEST_F(BannerScenes, TheChanceAndTheWinPassAtHeightsOfTheirOwn) {
-  world.runtime.StartScene(TABLE);
-  const float chanceY = Find(CHANCE_BANNER).GetTransform().Position().y;
-  const float winY = Find(WIN_BANNER).GetTransform().Position().y;
-  const float chanceHalf = Find(CHANCE_BANNER).GetComponent<Image>()->size.y * 0.5f;
-  const float winHalf = Find(WIN_BANNER).GetComponent<Image>()->size.y * 0.5f;
-  EXPECT_GT(chanceY - chanceHalf, winY + winHalf) << "a win may pass while a chance is still leaving";
-  EXPECT_LT(chanceY + chanceHalf, Canvas::REFERENCE_HEIGHT * 0.5f - 170.0f) << "under the counters";
+TEST_F(BannerScenes, TheChanceAndTheWinPassAtHeightsOfTheirOwnInBothGames) {
+  for (const auto& [scene, winBanner] : {std::pair{TABLE, WIN_BANNER}, std::pair{BET, BET_WIN_BANNER}}) {
+    SCOPED_TRACE(scene);
+    world.runtime.StartScene(scene);
+    const float chanceY = Find(CHANCE_BANNER).GetTransform().Position().y;
+    const float winY = Find(winBanner).GetTransform().Position().y;
+    const float chanceHalf = Find(CHANCE_BANNER).GetComponent<Image>()->size.y * 0.5f;
+    const float winHalf = Find(winBanner).GetComponent<Image>()->size.y * 0.5f;
+    EXPECT_GT(chanceY - chanceHalf, winY + winHalf) << "a win may pass while a chance is still leaving";
+    EXPECT_LT(chanceY + chanceHalf, Canvas::REFERENCE_HEIGHT * 0.5f - 170.0f) << "under the counters";
+    // Clear of the advert's strip along the bottom (150 canvas units tall).
+    EXPECT_GT(winY - winHalf, -Canvas::REFERENCE_HEIGHT * 0.5f + 150.0f);
+  }
 }
 
 TEST_F(BannerScenes, AChanceQueuedOnATableThatIsLeftShowsOnTheNextOne) {
