@@ -23,6 +23,7 @@
 #include "app/PlatformProviders.h"
 #include "app/RunStats.h"
 #include "app/TableWatch.h"
+#include "app/TreasureAutoplayer.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -157,6 +158,8 @@ int RunHeadless(const Options& options) {
   if (options.autoplay) player.emplace(options.seed);
   std::optional<BetAutoplayer> betPlayer;  // plays the bet game while it is open
   if (options.autoplay) betPlayer.emplace(options.seed);
+  std::optional<TreasureAutoplayer> treasurePlayer;  // and the treasure game's cards while they show
+  if (options.autoplay) treasurePlayer.emplace(options.seed);
   std::optional<TableWatch> watch;
   if (options.statsFile) watch.emplace();
 
@@ -175,8 +178,9 @@ int RunHeadless(const Options& options) {
   std::optional<HeadlessProgress> progress;
   progress.emplace(stderr, options.screenshot ? std::optional<double>(options.screenshotAt) : options.seconds);
   for (uint64_t frame = 0; (!bounded || frame < frames) && !interrupted && !runtime.QuitRequested(); ++frame) {
-    const bool betPlays = betPlayer && betPlayer->BeforeFrame(runtime, frameSeconds);
-    if (player && !betPlays) player->BeforeFrame(frameSeconds);
+    const bool treasurePlays = treasurePlayer && treasurePlayer->BeforeFrame(runtime, frameSeconds);
+    const bool betPlays = !treasurePlays && betPlayer && betPlayer->BeforeFrame(runtime, frameSeconds);
+    if (player && !betPlays && !treasurePlays) player->BeforeFrame(frameSeconds);
     renderer.DrawFrames(!options.screenshot || frame + 1 == frames);
     runtime.RunFrame(frameSeconds);
     if (watch) watch->AfterFrame(runtime);

@@ -1,0 +1,47 @@
+#pragma once
+// The simulated player's hands during a treasure game: while its overlay is
+// open, it takes over from the table's player, lets go of the play area,
+// and, once the cards have come to rest, taps one closed card after
+// another, each after a short pause to choose, until the game ends. Every press is a real tap on the screen where
+// the card is drawn. It has its own random numbers, seeded from the run's
+// seed, so the game's own draws are left alone.
+
+#include <cstdint>
+
+#include "engine/core/Math.h"
+
+namespace zorvex {
+class Runtime;
+}  // namespace zorvex
+
+namespace zorvex::game {
+class TreasureGame;
+}  // namespace zorvex::game
+
+namespace zorvex::app {
+
+class TreasureAutoplayer {
+ public:
+  static constexpr float THINK_MIN = 0.5f;  // seconds before each tap
+  static constexpr float THINK_MAX = 1.4f;
+
+  explicit TreasureAutoplayer(uint64_t seed) : state_(seed ^ 0x7EA5C0DE5EEDull) {}
+
+  // Plays this frame if a treasure game is open; false otherwise.
+  bool BeforeFrame(const Runtime& runtime, double frameSeconds);
+
+  uint64_t Taps() const { return taps_; }
+
+ private:
+  void TapAClosedCard(const game::TreasureGame& game);
+  float Uniform(float lo, float hi);
+
+  uint64_t state_;
+  bool playing_ = false;
+  double thinking_ = 0.0;
+  bool holding_ = false;
+  Vector2 heldAt_{};
+  uint64_t taps_ = 0;
+};
+
+}  // namespace zorvex::app
