@@ -73,11 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
         Pose{"RimOnRimDifferentSizes", Coin({0, 0, 0}), Coin({R + 0.3f - 0.006f, 0.02f, 0}, {}, 0.3f), true},
         Pose{"JustApart", Coin({0, 0, 0}), Coin({0.1f, T + 0.01f, 0}), true},
         Pose{"WellApart", Coin({0, 0, 0}), Coin({0, T + 0.1f, 0}), true},
-        // Tilted too far for the analytic contacts, but apart along an axis
-        // of one of them: the fast path says so itself.
-        Pose{"LeaningJustAbove", Coin({0, 0, 0}), Coin({0.3f, TiltedHeight(30, H + 0.05f), 0}, {0, 0, 30}), true},
-        Pose{"OnEdgeJustBeside", Coin({0, 0, 0}), Coin({2 * R + 0.05f, 0.1f, 0}, {90, 0, 0}), true},
-        Pose{"CrossedWellApart", Coin({0, 0, 0}, {0, 0, 45}), Coin({0.2f, 1.2f, 0.1f}, {60, 0, 0}), true},
         Pose{"Leaning", Coin({0, 0, 0}), Coin({0.3f, TiltedHeight(30, H - 0.01f), 0}, {0, 0, 30}), false},
         Pose{"StandingOnEdge", Coin({0, 0, 0}), Coin({0.1f, H + R - 0.01f, 0}, {90, 0, 0}), false}));
 

@@ -171,14 +171,10 @@ CoinGeometry CoinFrom(const btCylinderShape& shape, const btTransform& placement
 
 CoinCase CoinCoinContacts(const CoinGeometry& a, const CoinGeometry& b, btScalar margin, ContactSet& out) {
   const btScalar cosine = std::fabs(a.axis.dot(b.axis));
+  if (cosine < FACE_COS_LIMIT) return CoinCase::GENERAL;
 
   // Separating-axis figures along both axes and across: how far the coins
   // overlap along each (negative: a gap along it, so no contact at all).
-  // They hold at any tilt (each uses both coins' exact reach along the
-  // axis), so coins that are apart are told so here even when they are
-  // tilted too far for the contacts below: in a pushed pile most tilted
-  // pairs whose bounds overlap do not touch, and the general test would
-  // spend its most expensive work finding that out.
   const btVector3 d = b.center - a.center;
   const btScalar alongA = d.dot(a.axis);
   const btScalar overlapAlongA = a.halfHeight + Reach(b, a.axis) - std::fabs(alongA);
@@ -194,7 +190,6 @@ CoinCase CoinCoinContacts(const CoinGeometry& a, const CoinGeometry& b, btScalar
 
   const btScalar overlapFace = std::min(overlapAlongA, overlapAlongB);
   if (std::min(overlapFace, overlapAcross) < -margin) return CoinCase::SEPARATED;
-  if (cosine < FACE_COS_LIMIT) return CoinCase::GENERAL;
 
   // The least overlap says which way they would come apart: that is the contact.
   if (overlapAcross < overlapFace) {
