@@ -10,15 +10,6 @@ constexpr double TAP_SECONDS = 0.18;
 constexpr double TAP_GAP_SECONDS = 0.22;
 }  // namespace
 
-float Autoplayer::Uniform(float lo, float hi) {
-  // splitmix64: small, fast and ours.
-  uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  z ^= z >> 31;
-  return lo + (hi - lo) * static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
-}
-
 float Autoplayer::PointerX(float fraction) const { return fraction * static_cast<float>(Screen::Width()); }
 
 void Autoplayer::Hold(Vector2 at) {

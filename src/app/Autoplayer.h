@@ -7,13 +7,15 @@
 
 #include <cstdint>
 
+#include "app/PlayerRandom.h"
+
 #include "engine/core/Math.h"
 
 namespace zorvex::app {
 
 class Autoplayer {
  public:
-  explicit Autoplayer(uint64_t seed) : state_(seed ^ 0xA5A5F00DCAFEull) {}
+  explicit Autoplayer(uint64_t seed) : random_(seed ^ 0xA5A5F00DCAFEull) {}
 
   // Feeds this frame's presses, moves and releases to the pointer.
   void BeforeFrame(double frameSeconds);
@@ -25,12 +27,12 @@ class Autoplayer {
 
   void BeginNextPattern();
   void NextTapPhase();
-  float Uniform(float lo, float hi);
+  float Uniform(float lo, float hi) { return random_.Uniform(lo, hi); }
   float PointerX(float fraction) const;
   void Hold(Vector2 at);
   void Let();
 
-  uint64_t state_;
+  PlayerRandom random_;
   Pattern pattern_ = Pattern::PAUSE;
   double left_ = 0.5;   // seconds left in the pattern (or in this tap)
   double length_ = 0.5;

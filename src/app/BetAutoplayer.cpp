@@ -33,15 +33,6 @@ Vector2 CentreOnScreen(const Object& object) {
 
 }  // namespace
 
-float BetAutoplayer::Uniform(float lo, float hi) {
-  // splitmix64, as the table's simulated player.
-  uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  z ^= z >> 31;
-  return lo + (hi - lo) * static_cast<float>(z >> 40) / static_cast<float>(1ull << 24);
-}
-
 bool BetAutoplayer::BeforeFrame(const Runtime& runtime, double frameSeconds) {
   const Scene* scene = runtime.CurrentScene();
   if (!scene || scene->Name() != scenes::BET_GAME) {

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "app/PlayerRandom.h"
+
 #include "engine/core/Math.h"
 
 namespace zorvex {
@@ -21,7 +23,7 @@ namespace zorvex::app {
 
 class BetAutoplayer {
  public:
-  explicit BetAutoplayer(uint64_t seed) : state_(seed ^ 0x5EE5A3B37ull) {}
+  explicit BetAutoplayer(uint64_t seed) : random_(seed ^ 0x5EE5A3B37ull) {}
 
   // Plays this frame if the bet game is open; false in any other scene.
   bool BeforeFrame(const Runtime& runtime, double frameSeconds);
@@ -34,9 +36,9 @@ class BetAutoplayer {
   // The bet button that brings the bet toward target, or none.
   static const char* ButtonToward(int32_t bet, int32_t target);
   void ChooseTarget();
-  float Uniform(float lo, float hi);
+  float Uniform(float lo, float hi) { return random_.Uniform(lo, hi); }
 
-  uint64_t state_;
+  PlayerRandom random_;
   double thinking_ = 1.0;  // seconds before the next decision
   bool holding_ = false;
   Vector2 heldAt_{};

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "app/PlayerRandom.h"
+
 #include "engine/core/Math.h"
 
 namespace zorvex {
@@ -25,7 +27,7 @@ class TreasureAutoplayer {
   static constexpr float THINK_MIN = 0.5f;  // seconds before each tap
   static constexpr float THINK_MAX = 1.4f;
 
-  explicit TreasureAutoplayer(uint64_t seed) : state_(seed ^ 0x7EA5C0DE5EEDull) {}
+  explicit TreasureAutoplayer(uint64_t seed) : random_(seed ^ 0x7EA5C0DE5EEDull) {}
 
   // Plays this frame if a treasure game is open; false otherwise.
   bool BeforeFrame(const Runtime& runtime, double frameSeconds);
@@ -34,9 +36,9 @@ class TreasureAutoplayer {
 
  private:
   void TapAClosedCard(const game::TreasureGame& game);
-  float Uniform(float lo, float hi);
+  float Uniform(float lo, float hi) { return random_.Uniform(lo, hi); }
 
-  uint64_t state_;
+  PlayerRandom random_;
   bool playing_ = false;
   double thinking_ = 0.0;
   bool holding_ = false;
