@@ -25,6 +25,7 @@
 #include "scenes/BetLayout.h"
 #include "scenes/BetPictures.h"
 #include "scenes/BetSeeSaws.h"
+#include "scenes/Materials.h"
 #include "scenes/Pictures.h"
 #include "scenes/Shell.h"
 #include "scenes/Sounds.h"
@@ -43,13 +44,6 @@ constexpr float COUNTER_X = 280.0f;
 constexpr float BET_BUTTON_X[4] = {-430.0f, -250.0f, 250.0f, 430.0f};
 constexpr int BET_BUTTON_AMOUNT[4] = {-100, -10, 10, 100};
 constexpr const char* BET_BUTTON_NAMES[4] = {BET_DOWN_100, BET_DOWN_10, BET_UP_10, BET_UP_100};
-
-Material Matte(uint32_t rgb, float shininess = 0.2f) {
-  Material material;
-  material.color = Color::Hex(rgb);
-  material.shininess = shininess;
-  return material;
-}
 
 void BuildCameraAndLight(Scene& scene) {
   Object& camera = scene.CreateObject("Main Camera");
@@ -71,14 +65,14 @@ void BuildCabinet(Scene& scene) {
   const float height = top - bottom, middle = (top + bottom) * 0.5f;
   Object& back = scene.CreateObject("BetCabinetBack");
   back.GetTransform().SetPosition({2.5f, middle, BOARD_Z + 6.6f});
-  back.AddComponent<MeshRenderer>(Mesh::Box({43.0f, height, 0.4f}), Matte(0x140A2A));
+  back.AddComponent<MeshRenderer>(Mesh::Box({43.0f, height, 0.4f}), Look(0x140A2A, 0.2f));
   for (float x : {-17.5f, 22.6f}) {
     Object& pillar = scene.CreateObject("BetCabinetSide");
     pillar.GetTransform().SetPosition({x, middle, BOARD_Z + 9.0f});
-    pillar.AddComponent<MeshRenderer>(Mesh::Box({1.2f, height, 6.0f}), Matte(0x1A1F33, 0.3f));
+    pillar.AddComponent<MeshRenderer>(Mesh::Box({1.2f, height, 6.0f}), Look(0x1A1F33, 0.3f));
     Object& trim = scene.CreateObject("BetCabinetTrim");
     trim.GetTransform().SetPosition({x + (x < 0 ? 0.65f : -0.65f), middle, BOARD_Z + 12.0f});
-    Material neon = Matte(0x38E1FF);
+    Material neon = Look(0x38E1FF, 0.2f);
     neon.unlit = true;
     trim.AddComponent<MeshRenderer>(Mesh::Box({0.14f, height, 0.14f}), neon);
   }

@@ -21,6 +21,7 @@
 #include "scenes/BetLayout.h"
 #include "scenes/BetPictures.h"
 #include "scenes/FirstLotteryPictures.h"
+#include "scenes/Materials.h"
 
 namespace zorvex::scenes {
 namespace {
@@ -38,19 +39,6 @@ constexpr float BALL_RESTITUTION = 0.1f;
 constexpr float SPARKLE_TURN = 240.0f;  // degrees per second
 constexpr float DROP_SPARKLE_SCALE = 1.2f;
 constexpr float LANDING_SPARKLE_SCALE = 1.8f;
-
-Material Look(uint32_t rgb, float shininess, float alpha = 1.0f) {
-  Material material;
-  material.color = Color::Hex(rgb, alpha);
-  material.shininess = shininess;
-  return material;
-}
-
-Material Neon(uint32_t rgb) {
-  Material material = Look(rgb, 0.0f);
-  material.unlit = true;
-  return material;
-}
 
 // Side outlines in the pocket's x-y plane, counter-clockwise, from the foot
 // under the floor. The divider at the back comes to a point on top.
@@ -208,7 +196,7 @@ void BuildBoard(Scene& scene, Object& board, int round) {
   // The cabinet's lit trims along the backboard's top and the glass's, and
   // a gold rail under the floor; round 5's trim in the jackpot's pink.
   Decoration(scene, board, "BetTrim", {0.0f, boardTop, BACK_Z - wall * 0.5f}, {fullWidth, 0.14f, wall + 0.04f},
-             Neon(round == 5 ? 0xFF4FD8 : 0x38E1FF));
+             Glow(round == 5 ? 0xFF4FD8 : 0x38E1FF));
   Decoration(scene, board, "BetRail", {0.0f, FLOOR_TOP_Y + GLASS_HEIGHT, FRONT_Z + GLASS_THICKNESS * 0.5f},
              {fullWidth, 0.12f, GLASS_THICKNESS + 0.06f}, Look(0xF5C542, 0.6f));
   Decoration(scene, board, "BetUnderRail", {(FLOOR_START_X + EXIT_X) * 0.5f, boardBottom - 0.06f, frontOuter},
