@@ -21,7 +21,7 @@
 namespace zorvex::scenes {
 namespace {
 
-constexpr int RESTART_TOLERANCE = 50;  // coins over the first 10 s; see the measurements in the test
+constexpr int RESTART_TOLERANCE = 30;  // coins over the first 10 s; see the measurements in the test
 
 using game::SaveData;
 using game::StaticValue;
@@ -88,13 +88,13 @@ TEST_F(TableRestart, AReopenedTableCreditsWhatTheSameTableCreditsWhenNotClosed) 
   const int32_t credited = CreditedOver(*reopened, 10.0);  // from the file's balance: a coin saved mid-fall counts
   // A pile is chaotic: a coin's spin is not saved, and the contacts start
   // afresh, so the two runs part ways within seconds, and any change to the
-  // physics moves both numbers. Measured over saves taken 7 to 15 s after
-  // the heap was laid: 22/27, 11/18, 24/6, 23/13 and 20/20 coins (not
-  // closed/reopened); after later changes to the coins' contacts and
-  // sleeping, 17/42, 13/38 and 57/20. Before the plate kept its phase and
-  // the pile its rest on reopening, the reopened table paid 230 (and a
-  // played table 68 to 96 a restart), so a tolerance of 50 still tells a
-  // restart that pays from a pile that went its own way.
+  // table moves both numbers. Measured over saves taken 7 to 15 s after the
+  // heap was laid, not closed/reopened: 39/58, 45/46, 50/56, 46/63 and 46/52
+  // coins (before the coin guide's seam was closed: 22/27, 11/18, 24/6, 23/13
+  // and 20/20). Before the plate kept its phase and the pile its rest on
+  // reopening, the reopened table paid 230 (and a played table 68 to 96 a
+  // restart): a tolerance of 30 tells those apart from a pile that went its
+  // own way.
   ASSERT_GT(notClosed, 0) << "the pile must reach the edge, or the comparison proves nothing";
   EXPECT_LE(std::abs(credited - notClosed), RESTART_TOLERANCE)
       << "not closed: " << notClosed << ", reopened: " << credited;
