@@ -78,26 +78,6 @@ void BuildCabinet(Scene& scene) {
   }
 }
 
-void BuildCounter(Scene& scene, const char* name, const char* label, float x) {
-  const float top = Canvas::REFERENCE_HEIGHT * 0.5f;
-  Object& panel = scene.CreateObject(std::string(name) + "Panel");
-  panel.GetTransform().SetLocalPosition({x, top - 95.0f, 0.0f});
-  Image& back = panel.AddComponent<Image>(&Pictures::Button(), Vector2{440.0f, 150.0f}, Color::Hex(0x1B2233, 0.85f));
-  back.takesPresses = false;
-  Object& caption = scene.CreateObject(std::string(name) + "Label", &panel);
-  caption.GetTransform().SetLocalPosition({0.0f, 42.0f, 0.0f});
-  caption.AddComponent<Image>(&BetPictures::CounterLabel(label), Vector2{220.0f, 48.0f}).takesPresses = false;
-
-  Object& counter = scene.CreateObject(name, &panel);
-  counter.GetTransform().SetLocalPosition({0.0f, -20.0f, 0.0f});
-  game::DigitSystem& digits = counter.AddComponent<game::DigitSystem>();
-  digits.numberSprite = Pictures::CounterDigits();
-  digits.centerMode = game::DigitSystem::CENTERING::CENTER;
-  digits.length = 2.0f;
-  digits.mode = game::DigitSystem::MODE::SCALE_UP;
-  digits.maxSize = 1.3f;
-}
-
 void BuildSound(Scene& scene) {
   Object& effects = scene.CreateObject("SE");
   effects.AddComponent<AudioSource>();
@@ -130,11 +110,9 @@ void BuildBetControls(Scene& scene) {
     });
   }
   // The bet itself shows between the buttons, under its caption.
-  BuildCounter(scene, "WinCoinsDigit", "BET", 0.0f);
-  if (Object* panel = scene.Find("WinCoinsDigitPanel")) {
-    panel->GetTransform().SetLocalPosition({0.0f, BET_ROW_Y, 0.0f});
-    if (Image* back = panel->GetComponent<Image>()) back->size = {300.0f, 140.0f};
-  }
+  Object& panel = AddCounter(scene, "WinCoinsDigit", "BET", 0.0f);
+  panel.GetTransform().SetLocalPosition({0.0f, BET_ROW_Y, 0.0f});
+  if (Image* back = panel.GetComponent<Image>()) back->size = {300.0f, 140.0f};
 }
 
 game::BetTapToStart& BuildPrompt(Scene& scene, const BetColumn& column) {
@@ -173,7 +151,7 @@ void BuildBetGame(Scene& scene) {
   BuildCameraAndLight(scene);
   BuildCabinet(scene);
   const BetColumn column = AddBetColumn(scene);
-  BuildCounter(scene, "CoinsDigit", "COINS", -COUNTER_X);
+  AddCounter(scene, "CoinsDigit", "COINS", -COUNTER_X);
   BuildSound(scene);
   BuildBetControls(scene);
   game::BetTapToStart& controller = BuildPrompt(scene, column);

@@ -190,17 +190,6 @@ const Sprite& BetPictures::BetButton(int amount) {
   return it->second;
 }
 
-const Sprite& BetPictures::CounterLabel(const char* text) {
-  static std::map<std::string, Sprite> labels;
-  auto it = labels.find(text);
-  if (it != labels.end()) return it->second;
-  Picture picture(220, 48);
-  TextStyle style = Style(FontFace::SANS_BOLD, 34, Paint::Vertical(Color::Hex(0xFFF4C2), Color::Hex(0xF2B632)), 3,
-                          Color::Hex(0x3A2200));
-  picture.DrawText(text, style, {110.0f, 24.0f});
-  return labels.emplace(text, picture.ToSprite(std::string("BetLabel.") + text)).first->second;
-}
-
 const Sprite& BetPictures::NoCoinsNotice() { return All().noCoins; }
 const Sprite& BetPictures::BetAboveCoinsNotice() { return All().betAboveCoins; }
 

@@ -29,8 +29,6 @@ class BetPictures {
   static const Sprite& RoundPlate(int round);
   // "-100", "-10", "+10", "+100".
   static const Sprite& BetButton(int amount);
-  // The caption over a counter: "COINS", "BET".
-  static const Sprite& CounterLabel(const char* text);
   static const Sprite& NoCoinsNotice();
   static const Sprite& BetAboveCoinsNotice();
 };

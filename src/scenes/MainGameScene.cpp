@@ -1,7 +1,6 @@
 #include "scenes/MainGameScene.h"
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -357,42 +356,6 @@ void BuildFeeder(Scene& scene) {
   });
 }
 
-const Sprite& Label(const char* text) {
-  static std::map<std::string, Sprite> labels;
-  auto it = labels.find(text);
-  if (it != labels.end()) return it->second;
-  TextStyle style;
-  style.size = 34;
-  style.paint = Paint::Vertical(Color::Hex(0xFFF4C2), Color::Hex(0xF2B632));
-  style.outline = 3;
-  style.outlineColor = Color::Hex(0x3A2200);
-  Picture picture(220, 48);
-  picture.DrawText(text, style, {110.0f, 24.0f});
-  return labels.emplace(text, picture.ToSprite(std::string("Label.") + text)).first->second;
-}
-
-void BuildCounter(Scene& scene, const char* name, const char* label, float x) {
-  const float top = Canvas::REFERENCE_HEIGHT * 0.5f;
-  Object& panel = scene.CreateObject(std::string(name) + "Panel");
-  panel.GetTransform().SetLocalPosition({x, top - 95.0f, 0.0f});
-  Image& back = panel.AddComponent<Image>(&Pictures::Button(), Vector2{440.0f, 150.0f}, Color::Hex(0x1B2233, 0.85f));
-  back.takesPresses = false;
-
-  Object& caption = scene.CreateObject(std::string(name) + "Label", &panel);
-  caption.GetTransform().SetLocalPosition({0.0f, 42.0f, 0.0f});
-  Image& text = caption.AddComponent<Image>(&Label(label), Vector2{220.0f, 48.0f});
-  text.takesPresses = false;
-
-  Object& counter = scene.CreateObject(name, &panel);
-  counter.GetTransform().SetLocalPosition({0.0f, -20.0f, 0.0f});
-  game::DigitSystem& digits = counter.AddComponent<game::DigitSystem>();
-  digits.numberSprite = Pictures::CounterDigits();
-  digits.centerMode = game::DigitSystem::CENTERING::CENTER;
-  digits.length = 2.0f;
-  digits.mode = game::DigitSystem::MODE::SCALE_UP;
-  digits.maxSize = 1.3f;
-}
-
 // "NO COINS LEFT" with what to wait for, on a dark plate.
 const Sprite& NoCoinsPlate() {
   static const Sprite plate = [] {
@@ -465,8 +428,8 @@ void BuildMainGame(Scene& scene) {
   BuildSidePieces(scene);
   BuildSensors(scene);
   BuildFeeder(scene);
-  BuildCounter(scene, "CoinsDigit", "COINS", -280.0f);
-  BuildCounter(scene, "WinCoinsDigit", "PAYOUT", 280.0f);
+  AddCounter(scene, "CoinsDigit", "COINS", -280.0f);
+  AddCounter(scene, "WinCoinsDigit", "PAYOUT", 280.0f);
   BuildNoCoinsNotice(scene);
   BuildSound(scene);
   game::StartingPile& pile = scene.CreateObject("StartingPile").AddComponent<game::StartingPile>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 #include "engine/render/Picture.h"
@@ -113,5 +114,19 @@ const Sprite& Pictures::CoinFace() { return TheLibrary().coinFace; }
 const Sprite& Pictures::Button() { return TheLibrary().button; }
 const Sprite& Pictures::Dot() { return TheLibrary().dot; }
 void Pictures::MakeAll() { TheLibrary(); }
+
+const Sprite& Pictures::CounterLabel(const char* text) {
+  static std::map<std::string, Sprite> labels;
+  auto it = labels.find(text);
+  if (it != labels.end()) return it->second;
+  TextStyle style;
+  style.size = 34;
+  style.paint = Paint::Vertical(Color::Hex(0xFFF4C2), Color::Hex(0xF2B632));
+  style.outline = 3;
+  style.outlineColor = Color::Hex(0x3A2200);
+  Picture picture(220, 48);
+  picture.DrawText(text, style, {110.0f, 24.0f});
+  return labels.emplace(text, picture.ToSprite(std::string("Label.") + text)).first->second;
+}
 
 }  // namespace zorvex::scenes

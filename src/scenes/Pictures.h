@@ -34,6 +34,8 @@ class Pictures {
   static const Sprite& Button();
   // A round white dot with soft edges: slider handles, lamps, particles.
   static const Sprite& Dot();
+  // A counter's caption ("COINS", "PAYOUT", "BET") in gold, 220 x 48; painted once per text.
+  static const Sprite& CounterLabel(const char* text);
 
   // Paints everything now, at start-up, rather than on first use.
   static void MakeAll();

@@ -1,19 +1,23 @@
 #include "scenes/Shell.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenAnchor.h"
 #include "engine/ui/SinksWhileHeld.h"
 #include "engine/ui/Slider.h"
 #include "game/presentation/AdMobInterstitial.h"
 #include "game/presentation/AdmobBanner.h"
+#include "game/presentation/DigitSystem.h"
 #include "game/presentation/Fade.h"
 #include "game/presentation/Menu.h"
 #include "game/table/StartupSide.h"
+#include "scenes/Pictures.h"
 #include "scenes/ShellPictures.h"
 
 namespace zorvex::scenes {
@@ -137,6 +141,28 @@ Object& AddButton(Scene& scene, const char* name, const Sprite& picture, Vector2
   object.AddComponent<Button>().AddListener(std::move(onTap));
   object.AddComponent<SinksWhileHeld>();
   return object;
+}
+
+Object& AddCounter(Scene& scene, const char* name, const char* caption, float x) {
+  const float top = Canvas::REFERENCE_HEIGHT * 0.5f;
+  Object& panel = scene.CreateObject(std::string(name) + "Panel");
+  panel.GetTransform().SetLocalPosition({x, top - 95.0f, 0.0f});
+  Image& back = panel.AddComponent<Image>(&Pictures::Button(), Vector2{440.0f, 150.0f}, Color::Hex(0x1B2233, 0.85f));
+  back.takesPresses = false;
+
+  Object& label = scene.CreateObject(std::string(name) + "Label", &panel);
+  label.GetTransform().SetLocalPosition({0.0f, 42.0f, 0.0f});
+  label.AddComponent<Image>(&Pictures::CounterLabel(caption), Vector2{220.0f, 48.0f}).takesPresses = false;
+
+  Object& counter = scene.CreateObject(name, &panel);
+  counter.GetTransform().SetLocalPosition({0.0f, -20.0f, 0.0f});
+  game::DigitSystem& digits = counter.AddComponent<game::DigitSystem>();
+  digits.numberSprite = Pictures::CounterDigits();
+  digits.centerMode = game::DigitSystem::CENTERING::CENTER;
+  digits.length = 2.0f;
+  digits.mode = game::DigitSystem::MODE::SCALE_UP;
+  digits.maxSize = 1.3f;
+  return panel;
 }
 
 game::Fade& AddFade(Scene& scene) {
