@@ -158,8 +158,12 @@ int RunHeadless(const Options& options) {
   if (options.autoplay) player.emplace(options.seed);
   std::optional<BetAutoplayer> betPlayer;  // plays the bet game while it is open
   if (options.autoplay) betPlayer.emplace(options.seed);
-  std::optional<TreasureAutoplayer> treasurePlayer;  // and the treasure game's cards while they show
-  if (options.autoplay) treasurePlayer.emplace(options.seed);
+  // and the treasure game's cards while they show; also in a run that asks
+  // for lotteries, which would otherwise wait for ever at the first treasure game.
+  std::optional<TreasureAutoplayer> treasurePlayer;
+  const bool asksForLotteries =
+      std::any_of(options.lotteries.begin(), options.lotteries.end(), [](int count) { return count > 0; });
+  if (options.autoplay || asksForLotteries) treasurePlayer.emplace(options.seed);
   std::optional<TableWatch> watch;
   if (options.statsFile) watch.emplace();
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <array>
 #include <numeric>
 #include <vector>
 
@@ -24,6 +25,28 @@ constexpr int JSON_INDENT = 2;
 
 double Mean(const std::vector<float>& values) {
   return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+}
+
+// Counts by name, in the order of the names.
+template <size_t N>
+nlohmann::ordered_json ByName(const std::array<const char*, N>& names, const std::array<int64_t, N>& counts) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
+  for (size_t i = 0; i < N; ++i) object[names[i]] = counts[i];
+  return object;
+}
+
+// The bonus games' figures: the pockets hit, the treasure games, the jackpots.
+void AddBonusMembers(nlohmann::ordered_json& stats) {
+  using game::PlayStats;
+  stats["voxelPockets"] = ByName(PlayStats::VOXEL_POCKET_NAMES, PlayStats::voxelPockets);
+  stats["jackpotPockets"] = ByName(PlayStats::JACKPOT_POCKET_NAMES, PlayStats::jackpotPockets);
+  const game::TreasureCounts& treasure = PlayStats::treasureGames;
+  stats["treasureGames"] = {{"played", treasure.played},
+                            {"paidTotal", treasure.paidTotal},
+                            {"superFever", treasure.superFever},
+                            {"jackpotChances", treasure.jackpotChances}};
+  stats["jackpotsWon"] = PlayStats::jackpotsWon;
+  stats["jackpotCoinsPaid"] = PlayStats::jackpotCoinsPaid;
 }
 
 // The machine's figures: the slot, the lotteries and the banners.
@@ -47,13 +70,11 @@ void AddMachineMembers(const Scene* scene, nlohmann::ordered_json& stats) {
         {"queued", counts.queued}, {"started", counts.started}, {"ended", counts.ended}};
   }
   stats["lotteries"] = lotteries;
-  nlohmann::ordered_json prizes;
-  for (size_t prize = 0; prize < PlayStats::PRIZE_NAMES.size(); ++prize)
-    prizes[PlayStats::PRIZE_NAMES[prize]] = PlayStats::firstLotteryPrizes[prize];
-  stats["firstLotteryPrizes"] = prizes;
+  stats["firstLotteryPrizes"] = ByName(PlayStats::PRIZE_NAMES, PlayStats::firstLotteryPrizes);
   stats["lotteryBallsInPlay"] = scene ? scene->FindWithTag(game::Globals::TAG_LOTTARY_BALL).size() : 0;
   stats["chanceBanners"] = PlayStats::chanceBanners;
   stats["winBanners"] = PlayStats::winBanners;
+  AddBonusMembers(stats);
 }
 
 double Percentile95(std::vector<float> values) {

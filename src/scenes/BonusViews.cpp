@@ -239,6 +239,9 @@ void AddVoxelTray(Scene& scene) {
           c.y - BONUS_FLOOR_THICKNESS);
 }
 
+constexpr float JACKPOT_CASE_BORDER = 0.15f;
+constexpr float JACKPOT_CASE_DEPTH = 0.25f;
+
 void AddJackpotField(Scene& scene) {
   const float rim = BONUS_RIM_THICKNESS;
   const float outerWidth = JACKPOT_FIELD_WIDTH + 2.0f * rim;
@@ -246,21 +249,26 @@ void AddJackpotField(Scene& scene) {
 
   Object& field = scene.CreateObject(JACKPOT_FIELD);
   field.GetTransform().SetPosition(JACKPOT_FIELD_CENTRE);
-  field.AddComponent<MeshRenderer>(Slab("JackpotField.Floor", outerWidth, outerDepth), Look(PURPLE, 0.2f));
-  Object& print = Piece(scene, "JackpotFieldPrint", field, {0.0f, PRINT_LIFT, 0.0f},
-                        Mesh::Plane(JACKPOT_FIELD_WIDTH, JACKPOT_FIELD_DEPTH), Printed(JackpotFloorTexture(), true));
+  // The floor falls toward the front: a slab tilted about x, its print on it.
+  const float stretch = 1.0f / std::cos(JackpotFloorSlope() * DEG_TO_RAD);
+  Object& floor = Piece(scene, "JackpotFloor", field, {0.0f, JACKPOT_FLOOR_RISE * 0.5f, 0.0f},
+                        Slab("JackpotField.Floor", outerWidth, outerDepth * stretch), Look(PURPLE, 0.2f));
+  floor.GetTransform().SetLocalEulerAngles({JackpotFloorSlope(), 0.0f, 0.0f});
+  Object& print = Piece(scene, "JackpotFieldPrint", floor, {0.0f, PRINT_LIFT, 0.0f},
+                        Mesh::Plane(JACKPOT_FIELD_WIDTH, JACKPOT_FIELD_DEPTH * stretch), Printed(JackpotFloorTexture(), true));
   print.GetTransform().SetLocalEulerAngles(LYING_FOR_THE_PLAYER);
 
-  // The gold rim, with a neon line along its top.
-  const float rimY = JACKPOT_RIM_HEIGHT * 0.5f;
+  // The gold rim, from under the floor to its top, with a neon line along it.
+  const float bottom = JackpotRimBottom(), top = JackpotRimTop();
+  const float rimY = (bottom + top) * 0.5f, rimHeight = top - bottom;
   const float backZ = -(outerDepth - rim) * 0.5f;
   MeshBuilder frame;
   MeshBuilder line;
   constexpr float LINE = 0.1f;
-  const float lineY = JACKPOT_RIM_HEIGHT + LINE * 0.5f;
+  const float lineY = top + LINE * 0.5f;
   for (float side : {-1.0f, 1.0f}) {
-    frame.AddBox({outerWidth, JACKPOT_RIM_HEIGHT, rim}, At({0.0f, rimY, side * (outerDepth - rim) * 0.5f}));
-    frame.AddBox({rim, JACKPOT_RIM_HEIGHT, JACKPOT_FIELD_DEPTH}, At({side * (outerWidth - rim) * 0.5f, rimY, 0.0f}));
+    frame.AddBox({outerWidth, rimHeight, rim}, At({0.0f, rimY, side * (outerDepth - rim) * 0.5f}));
+    frame.AddBox({rim, rimHeight, JACKPOT_FIELD_DEPTH}, At({side * (outerWidth - rim) * 0.5f, rimY, 0.0f}));
     line.AddBox({outerWidth, LINE, LINE}, At({0.0f, lineY, side * (outerDepth - rim) * 0.5f}));
     line.AddBox({LINE, LINE, JACKPOT_FIELD_DEPTH}, At({side * (outerWidth - rim) * 0.5f, lineY, 0.0f}));
   }
@@ -268,12 +276,11 @@ void AddJackpotField(Scene& scene) {
   Piece(scene, "JackpotFieldLine", field, {}, line.Build("JackpotField.Line"), Glow(NEON));
 
   // The backboard stands on the back rim: a dark case with the printed face in front.
-  constexpr float CASE_BORDER = 0.15f;
-  constexpr float CASE_DEPTH = 0.25f;
-  const Vector3 caseSize{JACKPOT_BOARD_WIDTH + 2.0f * CASE_BORDER, JACKPOT_BOARD_HEIGHT + 2.0f * CASE_BORDER, CASE_DEPTH};
-  const float boardY = JACKPOT_RIM_HEIGHT + caseSize.y * 0.5f;
+  const Vector3 caseSize{JACKPOT_BOARD_WIDTH + 2.0f * JACKPOT_CASE_BORDER, JACKPOT_BOARD_HEIGHT + 2.0f * JACKPOT_CASE_BORDER,
+                         JACKPOT_CASE_DEPTH};
+  const float boardY = JackpotBoardCentreY();
   Piece(scene, "JackpotBoardCase", field, {0.0f, boardY, backZ}, Mesh::Box(caseSize), Look(GOLD, 0.5f));
-  Object& face = Piece(scene, "JackpotBoard", field, {0.0f, boardY, backZ + CASE_DEPTH * 0.5f + PRINT_LIFT},
+  Object& face = Piece(scene, "JackpotBoard", field, {0.0f, boardY, JackpotBoardFaceZ()},
                        Mesh::Plane(JACKPOT_BOARD_WIDTH, JACKPOT_BOARD_HEIGHT), Printed(JackpotBoardTexture(), false));
   face.GetTransform().SetLocalEulerAngles(FACING_THE_PLAYER);
 
@@ -288,6 +295,15 @@ void AddJackpotField(Scene& scene) {
 void AddBonusViews(Scene& scene) {
   AddVoxelTray(scene);
   AddJackpotField(scene);
+}
+
+float JackpotFloorSlope() { return std::atan2(JACKPOT_FLOOR_RISE, JACKPOT_FIELD_DEPTH) / DEG_TO_RAD; }
+float JackpotRimBottom() { return -BONUS_FLOOR_THICKNESS - 0.1f; }
+float JackpotRimTop() { return JACKPOT_FLOOR_RISE + JACKPOT_RIM_HEIGHT; }
+float JackpotBoardCentreY() { return JackpotRimTop() + JACKPOT_BOARD_HEIGHT * 0.5f + JACKPOT_CASE_BORDER; }
+float JackpotBoardFaceZ() {
+  const float outerDepth = JACKPOT_FIELD_DEPTH + 2.0f * BONUS_RIM_THICKNESS;
+  return -(outerDepth - BONUS_RIM_THICKNESS) * 0.5f + JACKPOT_CASE_DEPTH * 0.5f + PRINT_LIFT;
 }
 
 }  // namespace zorvex::scenes

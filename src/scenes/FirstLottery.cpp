@@ -226,7 +226,7 @@ FirstLottary& AddFirstLotteryBoard(Scene& scene) {
   return lottery;
 }
 
-void AddFirstLottery(Scene& scene) {
+game::LottaryManager& AddFirstLottery(Scene& scene) {
   FirstLottary& board = AddFirstLotteryBoard(scene);
 
   Object& column = scene.CreateObject(LOTTERY_MANAGER);
@@ -239,6 +239,7 @@ void AddFirstLottery(Scene& scene) {
   if (Object* camera = scene.Find("Main Camera")) manager.cameraWork = camera->GetComponent<game::CameraWork>();
   if (Object* sensor = scene.Find("WinWall"))
     if (game::WinWall* win = sensor->GetComponent<game::WinWall>()) win->lotManager = manager;
+  return manager;
 }
 
 }  // namespace zorvex::scenes

@@ -10,6 +10,7 @@ class Scene;
 
 namespace zorvex::game {
 class FirstLottary;
+class LottaryManager;
 }  // namespace zorvex::game
 
 namespace zorvex::scenes {
@@ -32,6 +33,6 @@ game::FirstLottary& AddFirstLotteryBoard(Scene& scene);
 // canvas centre (its icons at the left edge under the coin counter). Build it
 // after the camera and the win sensor, which it wires to the manager, and
 // before the banners and the shell, so that they draw over the icons.
-void AddFirstLottery(Scene& scene);
+game::LottaryManager& AddFirstLottery(Scene& scene);
 
 }  // namespace zorvex::scenes

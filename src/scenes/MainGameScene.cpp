@@ -35,6 +35,7 @@
 #include "game/table/StartingPile.h"
 #include "game/table/WinWall.h"
 #include "scenes/Banners.h"
+#include "scenes/BonusFields.h"
 #include "scenes/BonusViews.h"
 #include "scenes/FirstLottery.h"
 #include "scenes/Materials.h"
@@ -435,7 +436,7 @@ void BuildMainGame(Scene& scene) {
   game::StartingPile& pile = scene.CreateObject("StartingPile").AddComponent<game::StartingPile>();
   SetUp(pile);
   pile.coin = Resources::Load(game::Globals::COIN_TEMPLATE);
-  AddFirstLottery(scene);
+  AddBonusGames(scene, AddFirstLottery(scene));
   scene.CreateObject("AutoSave").AddComponent<game::AutoSave>().withTable = true;
   AddSlot(scene);
   AddBanners(scene);

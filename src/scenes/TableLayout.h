@@ -150,6 +150,30 @@ inline constexpr float VOXEL_TRAY_DEPTH = 9.0f;   // inside the rim, along z
 // one again on top, so the sizes inside the rim are whole numbers of blocks.
 inline constexpr float VOXEL_CUBE = 0.5f;
 inline constexpr float VOXEL_SIGN_HEIGHT = 2.0f;  // the sign over the back rim
+// In play the tray leans 5 degrees toward the front (the camera) and rocks
+// about z, so a ball dropped across its middle always rolls forward: the
+// pockets fill the front of the tray from rim to rim, side by side, parted
+// by low dividers, and whatever way the tray rocks the ball ends in one of
+// them. Seen from the voxel camera, in the tray's own units (+x on the left):
+//
+//   local x  2.5 |       |       |       |       |       | -2.5
+//                |  P0   |  P1   |  P2   |  P3   |  P4   |        local z 3.0
+//                +-------+-------+-------+-------+-------+ front rim z 4.5
+//
+// The pockets' edges, from the +x rim to the -x rim, and which pocket pays
+// what, are in VOXEL_POCKET_EDGES and the scene's prize table.
+inline constexpr float VOXEL_TRAY_SPEED = 0.01f;   // half-turns per physics step: a rock every 4 s
+inline constexpr float VOXEL_TRAY_RADIUS = 6.0f;   // degrees each way
+inline constexpr float VOXEL_RIM_HEIGHT = 1.0f;    // the rim's two rings of blocks
+inline constexpr float VOXEL_POCKET_BACK_Z = 3.0f;  // tray-local; the pockets reach the front rim
+inline constexpr float VOXEL_DIVIDER_HEIGHT = 0.5f;  // one block
+inline constexpr float VOXEL_DIVIDER_THICKNESS = 0.16f;
+inline constexpr float VOXEL_POCKET_EDGES[] = {2.5f, 1.55f, 0.45f, -0.4f, -1.55f, -2.5f};
+inline constexpr float BONUS_TRIGGER_HEIGHT = 1.2f;  // a pocket's trigger, up from the floor
+// The ball of both bonus fields: smaller than the first lottery's, so that
+// several pockets fit side by side.
+inline constexpr float BONUS_BALL_RADIUS = 0.32f;
+inline constexpr float BONUS_BALL_MASS = 1.0f;
 
 // The pixel jackpot field, on the +x side (the left of the screen from the
 // table), seen by its camera the same way; its ball comes in over the +x end:
@@ -166,9 +190,36 @@ inline constexpr float JACKPOT_CAMERA_TILT = 52.351f;
 inline constexpr Vector3 JACKPOT_FIELD_CENTRE{14.1f, 0.6f, 10.6f};
 inline constexpr float JACKPOT_FIELD_WIDTH = 9.6f;   // inside the rim, along x
 inline constexpr float JACKPOT_FIELD_DEPTH = 11.0f;  // inside the rim, along z
-inline constexpr float JACKPOT_RIM_HEIGHT = 0.7f;    // above the floor's top
+inline constexpr float JACKPOT_RIM_HEIGHT = 0.7f;    // above the floor's top at its high end
 inline constexpr float JACKPOT_BOARD_HEIGHT = 3.2f;  // the backboard over the back rim
 inline constexpr float JACKPOT_BOARD_WIDTH = 7.0f;
+// The field's floor falls 4 degrees from its back, under the backboard, to
+// its front, more than the field's sway about x ever lifts it, so a ball
+// always rolls forward, while the wider sway about z carries it across. The
+// pockets stand in a row along the front rim, side by side from rim to rim,
+// parted by low dividers, so the ball ends in one of them. Seen from the
+// jackpot camera, in the field's own units (+x on the left):
+//
+//   back rim, local z -5.5, the backboard over it
+//   +x  x = 4.8  (the ball drops at x 3.84, z -0.995)         x = -4.8  -x
+//                  floor falling toward the front
+//            | P0 | P1 | P2 | P3 | P4 | P5 | P6 |   local z 3.9
+//   front rim, local z 5.5
+// The floor's back end stands this much over its front end: 4 degrees.
+inline constexpr float JACKPOT_FLOOR_RISE = 0.77f;
+inline constexpr float JACKPOT_MAX_X = 2.5f;    // sway about x, degrees each way
+inline constexpr float JACKPOT_MAX_Z = 6.0f;    // sway about z, degrees each way
+inline constexpr float JACKPOT_SPEED_X = 0.0061f;  // half-turns per physics step
+inline constexpr float JACKPOT_SPEED_Z = 0.008f;   // a sway across every 5 s
+inline constexpr float JACKPOT_POCKET_BACK_Z = 3.9f;  // field-local; the pockets reach the front rim
+inline constexpr float JACKPOT_DIVIDER_HEIGHT = 0.5f;
+inline constexpr float JACKPOT_DIVIDER_THICKNESS = 0.16f;
+// The pockets' edges along x, from the +x rim to the -x rim.
+inline constexpr float JACKPOT_POCKET_EDGES[] = {4.8f, 3.5f, 2.3f, 1.0f, -0.2f, -1.2f, -2.4f, -4.8f};
+// The display's four digits in the backboard's window, from the board's centre.
+inline constexpr float JACKPOT_DIGIT_SPACING = 0.76f;
+inline constexpr float JACKPOT_DIGIT_DROP = 0.7f;   // the window's centre under the board's
+inline constexpr float JACKPOT_DIGIT_SCALE = 0.75f;  // of the banner digits' own size
 
 // The slot, on the back panel right under the marquee, between the front
 // edge and the first lottery's board above it, seen from the table camera as:

@@ -40,7 +40,7 @@ TEST_F(RunStats, HoldEveryFigureUnderItsNameInTheirOrder) {
       "gameSecondsPerWallSecond",
       // the machine's
       "slotSpins", "slotModeChanges", "lotteries", "firstLotteryPrizes", "lotteryBallsInPlay", "chanceBanners",
-      "winBanners",
+      "winBanners", "voxelPockets", "jackpotPockets", "treasureGames", "jackpotsWon", "jackpotCoinsPaid",
       // the bet game's
       "betRounds", "betStaked", "betWon", "betPockets", "betJackpotChances", "betBallsDropped",
       "betBallsInPlay",
@@ -100,6 +100,24 @@ TEST_F(RunStats, ReportTheMachineByModeResultKindAndPrizeName) {
   EXPECT_EQ(stats.at("firstLotteryPrizes").at("NEXT"), 1);
   EXPECT_EQ(stats.at("lotteryBallsInPlay"), 1);
   EXPECT_EQ(stats.at("chanceBanners"), 6);
+}
+
+TEST_F(RunStats, ReportTheBonusGamesByPocketNameAndTheJackpotsPaid) {
+  game::PlayStats::CountVoxelPocket(4);  // a jackpot chance won on the tray
+  game::PlayStats::CountVoxelPocket(0);  // no pocket: nothing to count
+  game::PlayStats::CountJackpotPocket(3);
+  game::PlayStats::CountJackpotPocket(3);
+  game::PlayStats::CountJackpotPocket(4);
+  game::PlayStats::CountJackpot(4000);
+  game::PlayStats::treasureGames.played = 2;
+  game::PlayStats::treasureGames.paidTotal = 180;
+  const nlohmann::json stats = StatsReadBack();
+  EXPECT_EQ(stats.at("voxelPockets"), nlohmann::json({{"WIN50", 0}, {"WIN75", 0}, {"WIN100", 0}, {"JPC", 1}}));
+  EXPECT_EQ(stats.at("jackpotPockets"), nlohmann::json({{"WIN100", 0}, {"WIN200", 0}, {"NEXT", 2}, {"JP", 1}}));
+  EXPECT_EQ(stats.at("treasureGames"),
+            nlohmann::json({{"played", 2}, {"paidTotal", 180}, {"superFever", 0}, {"jackpotChances", 0}}));
+  EXPECT_EQ(stats.at("jackpotsWon"), 1);
+  EXPECT_EQ(stats.at("jackpotCoinsPaid"), 4000);
 }
 
 struct SideCase {

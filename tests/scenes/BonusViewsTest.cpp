@@ -13,8 +13,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Body.h"
-#include "engine/physics/Colliders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -103,12 +101,10 @@ void PrintTo(const SidePart& c, std::ostream* out) { *out << testing::CaseName(c
 
 class BonusPart : public BonusViewsTest, public ::testing::WithParamInterface<SidePart> {};
 
-TEST_P(BonusPart, IsStillSceneryClearOfTheTablesCoins) {
+TEST_P(BonusPart, StandsBesideTheTableClearOfItsCoins) {
   Object* part = Table().Find(GetParam().name);
   ASSERT_NE(part, nullptr);
   EXPECT_NE(part->GetComponentInChildren<MeshRenderer>(), nullptr) << "it is drawn";
-  EXPECT_EQ(part->GetComponentInChildren<Collider>(), nullptr) << "nothing of it touches a coin";
-  EXPECT_EQ(part->GetComponentInChildren<Body>(), nullptr);
   Extent extent;
   Reach(*part, extent);
   ASSERT_LE(extent.minX, extent.maxX) << "it has meshes";

@@ -15,6 +15,7 @@
 #include "game/presentation/Facilities.h"
 #include "game/slot/Slot.h"
 #include "game/state/Globals.h"
+#include "game/state/PlayStats.h"
 #include "game/state/StaticValue.h"
 
 namespace zorvex::game {
@@ -37,6 +38,7 @@ void SetGrowth(const ObjectRef& object, float progress) {
 
 // A won jackpot chance, shown by the lottery manager's icon and then queued.
 void QueueJackpotChance() {
+  ++PlayStats::treasureGames.jackpotChances;
   if (LottaryManager* manager = Globals::lotManager.Get())
     manager->StartSequence(manager->AddChallengeIcon(LottaryManager::LOTTARY::PIXEL_JPC));
 }
@@ -98,6 +100,8 @@ Sequence TreasureGame::StartTreasureGame() {
 
   StaticValue::winCoins += totalWin;
   WinInfo::winBuf.push_back(totalWin);
+  ++PlayStats::treasureGames.played;
+  PlayStats::treasureGames.paidTotal += totalWin;
   isFinish = true;
   GetScene().Remove(GetObject());
 }
@@ -147,6 +151,9 @@ Sequence TreasureGame::SelectButton(int32_t id) {
       break;
     case HIT::SUPER_FEVER:
       canPushButton = true;
+      ++PlayStats::treasureGames.superFever;
+      PlayStats::CountModeChange(static_cast<int32_t>(StaticValue::slotMode),
+                                 static_cast<int32_t>(Slot::SLOT_MODE::SUPER_FEVER));
       StaticValue::slotMode = Slot::SLOT_MODE::SUPER_FEVER;
       break;
     case HIT::FIN: isFinishGame = true; break;  // the gate stays shut: no card after the last

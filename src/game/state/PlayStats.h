@@ -1,6 +1,7 @@
 #pragma once
 // Counts of what the machine did in this process: the slot's spins and mode
-// changes, the lotteries, the first lottery's prizes and the banners shown.
+// changes, the lotteries, the prizes of the first lottery and of the bonus
+// fields, the treasure games, the jackpots and the banners shown.
 // For measuring runs (--stats) and the tests that compare them with the odds;
 // nothing in play reads them.
 //
@@ -19,6 +20,13 @@ struct LotteryCounts {
   int64_t ended = 0;    // ran to its end
 };
 
+struct TreasureCounts {
+  int64_t played = 0;          // games that paid and closed
+  int64_t paidTotal = 0;       // coins they paid in all
+  int64_t superFever = 0;      // super fever cards opened
+  int64_t jackpotChances = 0;  // jackpot chances they queued, doublings included
+};
+
 struct PlayStats {
   using Lottery = LotteryCounts;
   // By Slot::SLOT_MODE, then by Slot::SLOT.
@@ -29,6 +37,9 @@ struct PlayStats {
   static constexpr std::array<const char*, 3> LOTTERY_NAMES{"FIRSTLOT", "VOXEL", "PIXEL_JPC"};
   // By FirstLottary::FIRST_LOT - 1.
   static constexpr std::array<const char*, 5> PRIZE_NAMES{"WIN5", "WIN10", "WIN50", "NEXT", "FEVER"};
+  // By Lottary03::VOXEL_POCKET - 1, and by LottaryField::POCKET - 1.
+  static constexpr std::array<const char*, 4> VOXEL_POCKET_NAMES{"WIN50", "WIN75", "WIN100", "JPC"};
+  static constexpr std::array<const char*, 4> JACKPOT_POCKET_NAMES{"WIN100", "WIN200", "NEXT", "JP"};
 
   static inline std::array<std::array<int64_t, RESULT_NAMES.size()>, MODE_NAMES.size()> slotSpins{};
   static inline int64_t toFever = 0;
@@ -38,6 +49,11 @@ struct PlayStats {
   static inline std::array<int64_t, PRIZE_NAMES.size()> firstLotteryPrizes{};
   static inline int64_t chanceBanners = 0;
   static inline int64_t winBanners = 0;
+  static inline std::array<int64_t, VOXEL_POCKET_NAMES.size()> voxelPockets{};
+  static inline std::array<int64_t, JACKPOT_POCKET_NAMES.size()> jackpotPockets{};
+  static inline TreasureCounts treasureGames{};
+  static inline int64_t jackpotsWon = 0;
+  static inline int64_t jackpotCoinsPaid = 0;
 
   static void CountSpin(int32_t mode, int32_t result) {
     if (InRange(mode, slotSpins.size()) && InRange(result, RESULT_NAMES.size()))
@@ -54,8 +70,13 @@ struct PlayStats {
   static Lottery* LotteryOf(int32_t kind) {
     return InRange(kind - 1, lotteries.size()) ? &lotteries[static_cast<size_t>(kind - 1)] : nullptr;
   }
-  static void CountPrize(int32_t prize) {
-    if (InRange(prize - 1, firstLotteryPrizes.size())) ++firstLotteryPrizes[static_cast<size_t>(prize - 1)];
+  static void CountPrize(int32_t prize) { CountInto(firstLotteryPrizes, prize - 1); }
+
+  static void CountVoxelPocket(int32_t pocket) { CountInto(voxelPockets, pocket - 1); }
+  static void CountJackpotPocket(int32_t pocket) { CountInto(jackpotPockets, pocket - 1); }
+  static void CountJackpot(int32_t coins) {
+    ++jackpotsWon;
+    jackpotCoinsPaid += coins;
   }
 
   static void Reset() {
@@ -64,9 +85,17 @@ struct PlayStats {
     lotteries = {};
     firstLotteryPrizes = {};
     chanceBanners = winBanners = 0;
+    voxelPockets = {};
+    jackpotPockets = {};
+    treasureGames = {};
+    jackpotsWon = jackpotCoinsPaid = 0;
   }
 
  private:
+  template <size_t N>
+  static void CountInto(std::array<int64_t, N>& counts, int32_t index) {
+    if (InRange(index, N)) ++counts[static_cast<size_t>(index)];
+  }
   static bool InRange(int32_t index, size_t size) { return index >= 0 && static_cast<size_t>(index) < size; }
 };
 

@@ -1,7 +1,7 @@
 // The lotteries on the real pusher table: the board and the manager wired
 // to the scene's camera, win sensor and advert, a ball over the front edge
-// winning a first lottery that a pocket pays, and a lottery the table has no
-// game for leaving the queue.
+// winning a first lottery that a pocket pays, and the voxel lottery and the
+// jackpot chance played on their fields beside the table.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,10 @@
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/Image.h"
 #include "game/bonus/CameraWork.h"
+#include "game/bonus/LottaryBall.h"
+#include "game/bonus/Lottary03.h"
+#include "game/state/PlayStats.h"
+#include "scenes/BonusViews.h"
 #include "game/lottery/FirstLottary.h"
 #include "game/lottery/LottaryManager.h"
 #include "game/table/WinWall.h"
@@ -92,16 +96,43 @@ TEST_F(LotterySceneTest, ABallOverTheFrontEdgeWinsAFirstLotteryThatAPocketPays) 
   EXPECT_FALSE(lotteryBall) << "taken away two seconds after the catch";
 }
 
-TEST_F(LotterySceneTest, ALotteryTheTableHasNoGameForIsLoggedAndLeavesTheQueue) {
-  LogCapture log;
+// Runs frames until `done` or `limitSeconds` have passed; whether it came.
+template <typename Done>
+bool RunUntil(testing::TestRuntime& world, Done done, int limitSeconds) {
+  for (int frame = 0; frame < limitSeconds * SECOND; ++frame) {
+    if (done()) return true;
+    world.RunFrames(1);
+  }
+  return done();
+}
+
+TEST_F(LotterySceneTest, AVoxelLotteryDropsItsBallOntoTheTrayWhileTheTableWaits) {
   Manager().DebugAddVoxel();
-  // 101 physics steps to slide in, 51 to leave: a little over three seconds.
-  world.RunFrames(4 * SECOND);
-  EXPECT_TRUE(log.Contains("no lottery of kind 2"));
-  EXPECT_TRUE(StaticValue::lottaryBuf.empty());
-  EXPECT_TRUE(Manager().IconObj().empty());
-  EXPECT_EQ(LottaryManager::nowLottary, LottaryManager::LOTTARY::NULL_LOTTARY);
+  ASSERT_TRUE(RunUntil(world, [] { return LottaryManager::nowLottary == LottaryManager::LOTTARY::VOXEL; }, 5));
+  EXPECT_FALSE(StaticValue::canWinCoin) << "no spins and no payout feed meanwhile";
+  ASSERT_TRUE(RunUntil(world, [] { return Lottary03::hitPocket != Lottary03::VOXEL_POCKET::NONE; }, 20))
+      << "a pocket of the tray caught the ball";
+  const Object* tray = Table().Find(scenes::VOXEL_TRAY);
+  bool onTheTray = false;
+  for (Object* ball : Table().FindWithTag(Globals::TAG_LOTTARY_BALL))
+    if (ball->GetComponent<LottaryBall>() &&
+        Distance(ball->GetTransform().Position(), tray->GetTransform().Position()) < scenes::table::VOXEL_TRAY_DEPTH)
+      onTheTray = true;
+  EXPECT_TRUE(onTheTray) << "the ball lies in its pocket";
+  EXPECT_EQ(PlayStats::voxelPockets[static_cast<size_t>(Lottary03::hitPocket) - 1], 1);
+}
+
+TEST_F(LotterySceneTest, AJackpotChancePlaysOnItsFieldToTheEndAndGivesTheTableBack) {
+  Manager().DebugAddPJPC();
+  ASSERT_TRUE(RunUntil(world, [] { return LottaryManager::nowLottary == LottaryManager::LOTTARY::PIXEL_JPC; }, 5));
+  ASSERT_TRUE(RunUntil(world, [] { return LottaryManager::nowLottary == LottaryManager::LOTTARY::NULL_LOTTARY; }, 60))
+      << "every ball of the chance found a pocket";
+  int64_t balls = 0;
+  for (int64_t hits : PlayStats::jackpotPockets) balls += hits;
+  EXPECT_GE(balls, 1);
+  EXPECT_EQ(PlayStats::lotteries[2].ended, 1);
   EXPECT_TRUE(StaticValue::canWinCoin);
+  EXPECT_TRUE(StaticValue::lottaryBuf.empty());
 }
 
 }  // namespace

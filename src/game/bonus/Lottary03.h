@@ -1,0 +1,68 @@
+#pragma once
+// The voxel lottery: a tray beside the table's -x side that rocks gently
+// from side to side for as long as the pusher scene is open. A lottery drops
+// one ball onto it at a random spot across the tray; the ball rolls into a
+// pocket (Lottary03Pocket), and the pocket decides the prize: 50 or 75 coins,
+// the treasure game, or a jackpot chance, queued through the lottery manager.
+//
+// The tray is a kinematic body turned by this component every physics step.
+// The scene shapes it so that every ball reaches a pocket: the lottery has
+// no time limit and waits for the catch.
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+#include "engine/sequence/Sequence.h"
+
+namespace zorvex::game {
+
+class LottaryManager;
+
+class Lottary03 : public Component {
+ public:
+  enum class VOXEL_POCKET : int32_t { NONE = 0, WIN50 = 1, WIN75 = 2, WIN100 = 3, JPC = 4 };
+
+  static constexpr float TILT = 5.0f;  // degrees about x, toward the front, whatever the rock
+  // The ball drops across this stretch of x, at this height and depth (world).
+  static constexpr float DROP_MIN_X = -13.25f;
+  static constexpr float DROP_MAX_X = -9.86f;
+  static constexpr float DROP_Y = 16.0f;
+  static constexpr float DROP_Z = 10.05f;
+  static constexpr float AFTER_AWARD = 3.5f;         // seconds the lottery lasts after its award
+  static constexpr float BALL_REMOVAL_DELAY = 5.0f;  // seconds from the award's end
+
+  // Settings, from the scene.
+  float speed = 0.0f;   // rocking phase per physics step, in half-turns
+  float radius = 0.0f;  // rocking amplitude, degrees about z
+  const Template* ball = nullptr;          // tagged "LottaryBall", with a LottaryBall
+  Ref<LottaryManager> lotManager;
+  const Template* treasureTime = nullptr;  // the treasure game's overlay, with a TreasureGame
+
+  // The pocket the running lottery's ball entered; NONE until it has.
+  static inline VOXEL_POCKET hitPocket = VOXEL_POCKET::NONE;
+  // Sets hitPocket; nothing in play calls it, the pockets write hitPocket.
+  static void pocket(VOXEL_POCKET value) { hitPocket = value; }
+
+  void FixedUpdate() override;
+
+  // One voxel lottery, run and waited for by the lottery manager.
+  Sequence StartVoxel();
+  // Removes `target` five seconds on.
+  Sequence DeleteBall(ObjectRef target);
+
+  float Angle() const { return angle; }
+  // The ball of the running (or last) lottery, while it is there.
+  ObjectRef CurrentBall() const { return currentBall; }
+
+ private:
+  void Award();
+  Sequence WaitForTreasureGame();
+
+  float angle = 0.0f;
+  ObjectRef currentBall;
+};
+
+}  // namespace zorvex::game

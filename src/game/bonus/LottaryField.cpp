@@ -1,0 +1,137 @@
+#include "game/bonus/LottaryField.h"
+
+#include <cmath>
+
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Body.h"
+#include "engine/platform/DebugLog.h"
+#include "engine/platform/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sequence/Waits.h"
+#include "game/lottery/ChanceInfo.h"
+#include "game/lottery/WinInfo.h"
+#include "game/presentation/BGM.h"
+#include "game/state/Globals.h"
+#include "game/state/PlayStats.h"
+#include "game/state/SE.h"
+#include "game/state/StaticValue.h"
+#include "game/table/InsertCoin.h"
+
+namespace zorvex::game {
+
+void LottaryField::Start() {
+  roolX = Random::Range(0.0f, 2.0f);
+  roolZ = Random::Range(0.0f, 2.0f);
+}
+
+void LottaryField::FixedUpdate() {
+  const float a = std::sin(roolX * PI);
+  const float b = std::sin(roolZ * PI);
+  roolX += speedX;
+  roolZ += speedZ;
+  if (roolX >= 2.0f) roolX -= 2.0f;
+  if (roolZ >= 2.0f) roolZ -= 2.0f;
+  if (Body* body = GetObject().GetComponent<Body>()) body->MoveRotation(Quaternion::Euler({a * maxX, 0.0f, b * maxZ}));
+}
+
+void LottaryField::SetNum(int32_t value) {
+  const int32_t digits[4] = {value % 10, value / 10 - value / 100 * 10, value / 100 - value / 1000 * 10,
+                             value / 1000 - value / 10000 * 10};
+  for (int place = 3; place >= 0; --place) {
+    const int32_t d = digits[place];
+    Object* shown = spriteObj[static_cast<size_t>(place)].Get();
+    // A value outside 0 to 9999 has no digit picture for its sign: that place keeps what it showed.
+    if (!shown || d < 0 || d > 9) continue;
+    if (SpriteRenderer* renderer = shown->GetComponent<SpriteRenderer>())
+      renderer->sprite = numSprite[static_cast<size_t>(d)];
+  }
+}
+
+void LottaryField::Show(int32_t value) {
+  jackpot = value;
+  SetNum(jackpot);
+}
+
+Sequence LottaryField::CountUpAnimation(int32_t nextValue) {
+  const int32_t target = nextValue > MAX_JACKPOT ? MAX_JACKPOT : nextValue;
+  for (;;) {
+    jackpot += COUNT_UP_STEP;
+    if (jackpot >= target) jackpot = target;
+    SetNum(jackpot);
+    if (jackpot == target) co_return;
+    co_await NextPhysicsStep();
+  }
+}
+
+Sequence LottaryField::Number() {
+  co_await Seconds(DISPLAY_RESET_DELAY);
+  Show(START_JACKPOT);
+}
+
+Sequence LottaryField::StartJPC() {
+  // Run under the lottery manager, so it may outlive the field.
+  const Ref<LottaryField> self = this;
+  Show(START_JACKPOT);
+  do {
+    hitPocket = POCKET::NONE;
+    SE::Play(SE::LOTTERY_BALL);
+    if (!ball) {
+      DebugLog::Write("LottaryField: no ball template; the chance ends without a drop");
+      co_return;
+    }
+    currentBall = GetScene().Spawn(*ball, BALL_DROP, Vector3{0.0f, 0.0f, 0.0f});
+    while (hitPocket == POCKET::NONE) {
+      co_await NextPhysicsStep();
+      if (!self) co_return;
+    }
+
+    if (hitPocket == POCKET::JP) {
+      SE::Play(SE::JACKPOT_POCKET);
+      if (BGM* music = Globals::bgm.Get()) music->StopSound(BGM::JACKPOT_CHANCE);
+    } else {
+      SE::Play(SE::POCKET);
+    }
+    PlayStats::CountJackpotPocket(static_cast<int32_t>(hitPocket));
+    co_await Award();
+    if (!self) co_return;
+
+    if (Object* rolled = currentBall.Get(); rolled && !rolled->IsRemoved()) GetScene().Remove(*rolled, BALL_REMOVAL_DELAY);
+    currentBall = {};
+    // Read after the award's waits: a ball of a NEXT that rolls on into
+    // another pocket meanwhile decides whether the chance goes on.
+  } while (hitPocket == POCKET::NEXT);
+
+  co_await Seconds(AFTER_AWARD);
+  if (!self) co_return;
+  StartSequence(Number());
+}
+
+Sequence LottaryField::Award() {
+  switch (hitPocket) {
+    case POCKET::WIN100:
+      StaticValue::winCoins += 100;
+      WinInfo::winBuf.push_back(100);
+      break;
+    case POCKET::WIN200:
+      StaticValue::winCoins += 200;
+      WinInfo::winBuf.push_back(200);
+      break;
+    case POCKET::NEXT:
+      StartSequence(CountUpAnimation(jackpot + NEXT_RAISE));
+      ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::PJPC_NEXT);
+      co_await Seconds(NEXT_WAIT);
+      break;
+    case POCKET::JP:
+      if (jackpotCanvas) GetScene().Spawn(*jackpotCanvas, Vector3{});  // an overlay: its template places it
+      co_await Seconds(JACKPOT_PAY_DELAY);
+      StaticValue::winCoins += jackpot;
+      InsertCoin::isJackpot = true;
+      PlayStats::CountJackpot(jackpot);
+      break;
+    case POCKET::NONE:
+      break;
+  }
+}
+
+}  // namespace zorvex::game

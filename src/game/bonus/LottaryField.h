@@ -1,0 +1,90 @@
+#pragma once
+// The pixel jackpot chance: a field beside the table's +x side that sways
+// slowly about two axes for as long as the pusher scene is open, with the
+// jackpot's four-digit display on its backboard. A chance drops a ball onto
+// the field; the pocket it rolls into (PJPCPocket) pays 100 or 200 coins,
+// grows the jackpot by 1000 and drops another ball (NEXT), or wins the
+// jackpot: the celebration plays, and six seconds on the whole jackpot is
+// owed and showered onto the table.
+//
+// The jackpot starts every chance at 2000 and never passes 9999. The field
+// is a kinematic body turned by this component every physics step; the
+// scene shapes it so that every ball reaches a pocket, since the chance
+// waits for the catch.
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+#include "engine/sequence/Sequence.h"
+
+namespace zorvex {
+struct Sprite;
+}  // namespace zorvex
+
+namespace zorvex::game {
+
+class LottaryField : public Component {
+ public:
+  enum class POCKET : int32_t { NONE = 0, WIN100 = 1, WIN200 = 2, NEXT = 3, JP = 4 };
+
+  static constexpr int32_t START_JACKPOT = 2000;
+  static constexpr int32_t NEXT_RAISE = 1000;
+  static constexpr int32_t MAX_JACKPOT = 9999;  // the display's four digits
+  static constexpr int32_t COUNT_UP_STEP = 21;  // coins per physics step: 1000 in 48 steps
+  static constexpr Vector3 BALL_DROP{17.94f, 13.76f, 9.605f};  // world
+  static constexpr float NEXT_WAIT = 2.5f;           // seconds after a NEXT, before the next ball
+  static constexpr float JACKPOT_PAY_DELAY = 6.0f;   // seconds from the celebration's start to the payout
+  static constexpr float AFTER_AWARD = 3.5f;         // seconds the chance lasts after its last award
+  static constexpr float DISPLAY_RESET_DELAY = 2.0f; // seconds from the chance's end
+  static constexpr float BALL_REMOVAL_DELAY = 5.0f;  // seconds from an award's end
+
+  // Settings, from the scene.
+  float maxX = 0.0f;    // sway amplitude about x, degrees
+  float maxZ = 0.0f;    // sway amplitude about z, degrees
+  float speedX = 0.0f;  // phase per physics step about x, in half-turns
+  float speedZ = 0.0f;  // phase per physics step about z, in half-turns
+  const Template* ball = nullptr;  // tagged "LottaryBall", with a LottaryBall
+  std::array<const Sprite*, 10> numSprite{};  // the digits 0 to 9
+  // The display's places, each drawing one sprite (a sprite renderer):
+  // ones, tens, hundreds, thousands.
+  std::array<ObjectRef, 4> spriteObj;
+  const Template* jackpotCanvas = nullptr;  // the celebration's overlay, with a JackpotAnim
+
+  // The pocket the running chance's current ball entered; NONE until it has.
+  static inline POCKET hitPocket = POCKET::NONE;
+  // Sets hitPocket; nothing in play calls it, the pockets write hitPocket.
+  static void pocket(POCKET value) { hitPocket = value; }
+
+  void Start() override;
+  void FixedUpdate() override;
+
+  // One jackpot chance, run and waited for by the lottery manager.
+  Sequence StartJPC();
+  // Shows the last four digits of `value` (0 to 9999) on the display.
+  void SetNum(int32_t value);
+  // Counts the jackpot up to `nextValue` (at most 9999), 21 a physics step.
+  Sequence CountUpAnimation(int32_t nextValue);
+  // Two seconds on, the jackpot and the display back at 2000.
+  Sequence Number();
+
+  int32_t Jackpot() const { return jackpot; }
+  float RoolX() const { return roolX; }
+  float RoolZ() const { return roolZ; }
+  // The ball now rolling, while it is there.
+  ObjectRef CurrentBall() const { return currentBall; }
+
+ private:
+  void Show(int32_t value);
+  Sequence Award();
+
+  float roolX = 0.0f;
+  float roolZ = 0.0f;
+  int32_t jackpot = START_JACKPOT;
+  ObjectRef currentBall;
+};
+
+}  // namespace zorvex::game
