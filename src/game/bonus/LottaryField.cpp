@@ -36,13 +36,13 @@ void LottaryField::FixedUpdate() {
 }
 
 void LottaryField::SetNum(int32_t value) {
+  if (value < 0) return;  // no digit pictures for a sign: the display keeps what it showed
   const int32_t digits[4] = {value % 10, value / 10 - value / 100 * 10, value / 100 - value / 1000 * 10,
                              value / 1000 - value / 10000 * 10};
   for (int place = 3; place >= 0; --place) {
     const int32_t d = digits[place];
     Object* shown = spriteObj[static_cast<size_t>(place)].Get();
-    // A value outside 0 to 9999 has no digit picture for its sign: that place keeps what it showed.
-    if (!shown || d < 0 || d > 9) continue;
+    if (!shown) continue;
     if (SpriteRenderer* renderer = shown->GetComponent<SpriteRenderer>())
       renderer->sprite = numSprite[static_cast<size_t>(d)];
   }
