@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/WorldLabel.h"
 
 namespace zorvex::game {
@@ -17,7 +18,8 @@ void BonusPocket::PlaceLabel(Component& pocket, const ObjectRef& label) {
   Object* shown = label.Get();
   const Camera* camera = Camera::Main(pocket.GetScene());
   if (!shown || !camera) return;
-  PlaceOver(shown->GetTransform(), *camera, pocket.GetTransform().Position() + LABEL_OFFSET);
+  const bool inView = PlaceOver(shown->GetTransform(), *camera, pocket.GetTransform().Position() + LABEL_OFFSET);
+  if (Image* image = shown->GetComponent<Image>()) image->SetEnabled(inView);
 }
 
 }  // namespace zorvex::game

@@ -20,7 +20,8 @@ struct BonusPocket {
 
   // Spawns `effect` (if any) over the pocket.
   static void Sparkle(Component& pocket, const Template* effect);
-  // Keeps `label` where the pocket's label point shows through the scene's main camera.
+  // Keeps `label` where the pocket's label point shows through the scene's
+  // main camera, and shows it only while that point is on the screen.
   static void PlaceLabel(Component& pocket, const ObjectRef& label);
 };
 
