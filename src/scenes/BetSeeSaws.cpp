@@ -18,6 +18,7 @@
 #include "game/presentation/Rotates.h"
 #include "game/state/Globals.h"
 #include "game/table/ParticleDestroy.h"
+#include "scenes/Balls.h"
 #include "scenes/BetLayout.h"
 #include "scenes/BetPictures.h"
 #include "scenes/FirstLotteryPictures.h"
@@ -133,16 +134,9 @@ Object& BuildPocket(Scene& scene) {
   return pocket;
 }
 
-Object& BuildBall(Scene& scene) {
-  static const auto mesh = Mesh::Sphere(BALL_RADIUS);
-  Object& ball = scene.CreateObject("BetBall");
-  ball.SetTag(game::Globals::TAG_LOTTARY_BALL);
-  ball.AddComponent<Body>(BALL_MASS);
-  SphereCollider& collider = ball.AddComponent<SphereCollider>(BALL_RADIUS);
-  collider.SetFriction(BALL_FRICTION);
-  collider.SetRestitution(BALL_RESTITUTION);
-  ball.AddComponent<MeshRenderer>(mesh, Look(0xF2F5FA, 0.95f));
-  return ball;
+Object& BuildBetBall(Scene& scene) {
+  return BuildBall(scene, {"BetBall", game::Globals::TAG_LOTTARY_BALL, BALL_RADIUS, BALL_MASS, BALL_FRICTION,
+                           BALL_RESTITUTION, Look(0xF2F5FA, 0.95f)});
 }
 
 Object& BuildSparkle(Scene& scene, float scale) {
@@ -237,7 +231,7 @@ void RegisterBetTemplates() {
   Resources::Register(BET_LANDING_SPARKLE_TEMPLATE,
                       [](Scene& scene) -> Object& { return BuildSparkle(scene, LANDING_SPARKLE_SCALE); });
   Resources::Register(BET_POCKET_TEMPLATE, [](Scene& scene) -> Object& { return BuildPocket(scene); });
-  Resources::Register(BET_BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildBall(scene); });
+  Resources::Register(BET_BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildBetBall(scene); });
 }
 
 BetSeeSaw& AddBetSeeSaw(Scene& scene, int round) {

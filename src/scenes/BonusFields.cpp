@@ -22,6 +22,7 @@
 #include "game/bonus/PJPCPocket.h"
 #include "game/lottery/LottaryManager.h"
 #include "game/state/Globals.h"
+#include "scenes/Balls.h"
 #include "scenes/BonusPictures.h"
 #include "scenes/BonusViews.h"
 #include "scenes/FirstLottery.h"
@@ -109,15 +110,9 @@ ObjectRef Label(Scene& scene, const Sprite* picture, float scale) {
   return label;
 }
 
-Object& BuildBall(Scene& scene) {
-  static const auto mesh = Mesh::Sphere(BONUS_BALL_RADIUS);
-  Object& ball = scene.CreateObject("LottaryBall");
-  ball.SetTag(game::Globals::TAG_LOTTARY_BALL);
-  ball.AddComponent<Body>(BONUS_BALL_MASS);
-  SphereCollider& collider = ball.AddComponent<SphereCollider>(BONUS_BALL_RADIUS);
-  collider.SetFriction(BALL_FRICTION);
-  collider.SetRestitution(BALL_RESTITUTION);
-  ball.AddComponent<MeshRenderer>(mesh, Look(0xFFF1C9, 0.95f));
+Object& BuildBonusBall(Scene& scene) {
+  Object& ball = BuildBall(scene, {"LottaryBall", game::Globals::TAG_LOTTARY_BALL, BONUS_BALL_RADIUS, BONUS_BALL_MASS,
+                                   BALL_FRICTION, BALL_RESTITUTION, Look(0xFFF1C9, 0.95f)});
   ball.AddComponent<game::LottaryBall>();
   return ball;
 }
@@ -258,7 +253,7 @@ void RegisterBonusFieldTemplates() {
   RegisterFirstLotteryTemplates();
   RegisterTreasureTime();
   RegisterJackpotCelebration();
-  Resources::Register(BONUS_BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildBall(scene); });
+  Resources::Register(BONUS_BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildBonusBall(scene); });
 }
 
 Lottary03& AddVoxelLottery(Scene& scene) {

@@ -21,6 +21,7 @@
 #include "game/state/Globals.h"
 #include "game/table/ParticleDestroy.h"
 #include "game/table/WinWall.h"
+#include "scenes/Balls.h"
 #include "scenes/FirstLotteryPictures.h"
 #include "scenes/Materials.h"
 #include "scenes/TableLayout.h"
@@ -138,16 +139,9 @@ Object& BuildPocket(Scene& scene) {
   return pocket;
 }
 
-Object& BuildBall(Scene& scene) {
-  static const auto mesh = Mesh::Sphere(FIRST_LOTTERY_BALL_RADIUS);
-  Object& ball = scene.CreateObject("LottaryBall");
-  ball.SetTag(game::Globals::TAG_LOTTARY_BALL);
-  ball.AddComponent<Body>(FIRST_LOTTERY_BALL_MASS);
-  SphereCollider& collider = ball.AddComponent<SphereCollider>(FIRST_LOTTERY_BALL_RADIUS);
-  collider.SetFriction(BALL_FRICTION);
-  collider.SetRestitution(BALL_RESTITUTION);
-  ball.AddComponent<MeshRenderer>(mesh, Look(0xE6ECF5, 0.95f));
-  return ball;
+Object& BuildFirstLotteryBall(Scene& scene) {
+  return BuildBall(scene, {"LottaryBall", game::Globals::TAG_LOTTARY_BALL, FIRST_LOTTERY_BALL_RADIUS,
+                           FIRST_LOTTERY_BALL_MASS, BALL_FRICTION, BALL_RESTITUTION, Look(0xE6ECF5, 0.95f)});
 }
 
 Object& BuildSparkle(Scene& scene) {
@@ -172,7 +166,7 @@ void BoardPart(Scene& scene, Object& board, const char* name, Vector3 centre, Ve
 void RegisterFirstLotteryTemplates() {
   Resources::Register(FIRST_LOTTERY_CATCH_TEMPLATE, [](Scene& scene) -> Object& { return BuildSparkle(scene); });
   Resources::Register(FIRST_LOTTERY_POCKET_TEMPLATE, [](Scene& scene) -> Object& { return BuildPocket(scene); });
-  Resources::Register(FIRST_LOTTERY_BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildBall(scene); });
+  Resources::Register(FIRST_LOTTERY_BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildFirstLotteryBall(scene); });
 }
 
 FirstLottary& AddFirstLotteryBoard(Scene& scene) {

@@ -10,7 +10,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/state/Globals.h"
+#include "scenes/Balls.h"
 #include "scenes/JackpotCelebration.h"
+#include "scenes/Materials.h"
 #include "scenes/Pictures.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TreasureTime.h"
@@ -46,19 +48,9 @@ Object& BuildCoin(Scene& scene, const char* name, Color color) {
   return coin;
 }
 
-Object& BuildBall(Scene& scene) {
-  static const auto mesh = Mesh::Sphere(BALL_RADIUS);
-  Object& ball = scene.CreateObject("Ball");
-  ball.SetTag(game::Globals::TAG_BALL);
-  ball.AddComponent<Body>(BALL_MASS);
-  auto& collider = ball.AddComponent<SphereCollider>(BALL_RADIUS);
-  collider.SetFriction(BALL_FRICTION);
-  collider.SetRestitution(BALL_RESTITUTION);
-  Material material;
-  material.color = Color::Hex(0xE8323C);
-  material.shininess = 0.9f;
-  ball.AddComponent<MeshRenderer>(mesh, material);
-  return ball;
+Object& BuildTableBall(Scene& scene) {
+  return BuildBall(scene, {"Ball", game::Globals::TAG_BALL, BALL_RADIUS, BALL_MASS, BALL_FRICTION, BALL_RESTITUTION,
+                           Look(0xE8323C, 0.9f)});
 }
 
 }  // namespace
@@ -73,7 +65,7 @@ void RegisterTableTemplates() {
     Resources::Register(JACKPOT_COIN_TEMPLATES[i],
                         [color](Scene& scene) -> Object& { return BuildCoin(scene, "JackpotCoin", color); });
   }
-  Resources::Register(game::Globals::BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildBall(scene); });
+  Resources::Register(game::Globals::BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildTableBall(scene); });
   RegisterJackpotCelebration();
   RegisterTreasureTime();
 }
