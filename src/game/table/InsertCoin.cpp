@@ -102,13 +102,15 @@ Sequence InsertCoin::Jackpot() {
   int32_t counter = 0;
   bool isUp = true;
   for (;;) {
-    StaticValue::winCoins -= 1;
+    // Every coin owed comes down, the last one too: the shower ends once the
+    // queue is empty, not as it takes the last coin from it.
     if (StaticValue::winCoins <= 0) {
       BGM::Request(BGM::TABLE);
       isNowJackpot = false;
       isJackpot = false;
       co_return;
     }
+    StaticValue::winCoins -= 1;
     const int32_t k = Random::Range(0, 4);
     const int32_t p = Random::Range(0, 360);
     const int32_t q = Random::Range(0, 360);

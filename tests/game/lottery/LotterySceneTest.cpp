@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Body.h"
@@ -15,6 +18,12 @@
 #include "game/bonus/CameraWork.h"
 #include "game/bonus/LottaryBall.h"
 #include "game/bonus/Lottary03.h"
+#include "game/bonus/LottaryField.h"
+#include "game/bonus/PJPCPocket.h"
+#include "game/slot/Slot.h"
+#include "game/table/InsertCoin.h"
+#include "game/table/TableStats.h"
+#include "scenes/SlotScenery.h"
 #include "game/state/PlayStats.h"
 #include "scenes/BonusViews.h"
 #include "game/lottery/FirstLottary.h"
@@ -133,6 +142,42 @@ TEST_F(LotterySceneTest, AJackpotChancePlaysOnItsFieldToTheEndAndGivesTheTableBa
   EXPECT_EQ(PlayStats::lotteries[2].ended, 1);
   EXPECT_TRUE(StaticValue::canWinCoin);
   EXPECT_TRUE(StaticValue::lottaryBuf.empty());
+}
+
+TEST_F(LotterySceneTest, AJackpotWonFromTheSlotShowersOntoTheTableWithEveryCoinAccountedFor) {
+  Slot& slot = *Table().Find(scenes::SLOT)->GetComponent<Slot>();
+  LottaryField& field = *Table().Find(scenes::JACKPOT_FIELD)->GetComponent<LottaryField>();
+  Object* jackpotPocket = nullptr;
+  for (Transform* part : field.GetTransform().Children())
+    if (const PJPCPocket* pocket = part->GetObject().GetComponent<PJPCPocket>())
+      if (pocket->pocketType == LottaryField::POCKET::JP) jackpotPocket = &part->GetObject();
+  ASSERT_NE(jackpotPocket, nullptr);
+
+  // The slot's JPC result: its icon, then the chance in its turn.
+  slot.StartSequence(Manager().AddChallengeIcon(LottaryManager::LOTTARY::PIXEL_JPC));
+  ASSERT_TRUE(RunUntil(world, [&] { return static_cast<bool>(field.CurrentBall()); }, 10));
+  // Helped over the jackpot pocket, the ball falls in.
+  field.CurrentBall()->GetTransform().SetPosition(jackpotPocket->GetTransform().Position() + Vector3{0.0f, 1.0f, 0.0f});
+  ASSERT_TRUE(RunUntil(world, [] { return PlayStats::jackpotsWon == 1; }, 10));
+  EXPECT_EQ(PlayStats::jackpotCoinsPaid, LottaryField::START_JACKPOT);
+  EXPECT_TRUE(InsertCoin::isJackpot);
+  EXPECT_GE(StaticValue::winCoins, LottaryField::START_JACKPOT) << "owed, to be showered";
+
+  // Once the table is given back, the shower starts; its coins land on the
+  // pile in front of the player, and none goes missing on the way.
+  ASSERT_TRUE(RunUntil(world, [] { return InsertCoin::isNowJackpot; }, 20));
+  world.RunFrames(12 * SECOND);
+  EXPECT_GT(TableStats::jackpotCoinsShowered, 100);
+  int onThePlayfield = 0;
+  const std::vector<Object*> coins = Table().FindWithTag(Globals::TAG_COIN);
+  for (const Object* coin : coins) {
+    const Vector3 at = coin->GetTransform().Position();
+    if (std::abs(at.x) < scenes::table::HALF_WIDTH && at.z > scenes::table::FRONT_EDGE_Z && at.y < 2.0f) ++onThePlayfield;
+  }
+  EXPECT_GE(onThePlayfield, static_cast<int>(coins.size()) - 40) << "all but the ones still falling";
+  EXPECT_EQ(TableStats::CoinsEntered(),
+            TableStats::coinsCredited + TableStats::coinsLostSide + static_cast<int64_t>(coins.size()))
+      << "nothing made, nothing lost on the way";
 }
 
 }  // namespace

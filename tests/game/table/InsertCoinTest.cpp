@@ -1,4 +1,5 @@
 #include "game/table/InsertCoin.h"
+#include "game/table/TableStats.h"
 
 #include <gtest/gtest.h>
 
@@ -229,9 +230,10 @@ TEST_F(InsertCoinTest, TheJackpotShowerEmptiesThePayoutQueueAcrossTheTable) {
   EXPECT_EQ(Played(SE::PAYOUT_COIN), 0u);
   world.RunFrames(178);  // 3 seconds before the first coin
   EXPECT_EQ(CountTagged("Coin"), 0u);
-  world.RunFrames(60);
+  world.RunFrames(60);  // a coin every 0.07 s, checked once a frame
   EXPECT_EQ(StaticValue::winCoins, 0);
-  EXPECT_EQ(CountTagged("Coin"), 5u) << "six taken from the queue, the last one ends the shower";
+  EXPECT_EQ(CountTagged("Coin"), 6u) << "six owed, six showered: none goes missing";
+  EXPECT_EQ(TableStats::jackpotCoinsShowered, 6);
   EXPECT_FALSE(InsertCoin::isJackpot);
   EXPECT_FALSE(InsertCoin::isNowJackpot);
 }
