@@ -21,6 +21,7 @@
 #include "scenes/Balls.h"
 #include "scenes/BetLayout.h"
 #include "scenes/BetPictures.h"
+#include "scenes/ConveyorPocket.h"
 #include "scenes/FirstLotteryPictures.h"
 #include "scenes/Materials.h"
 
@@ -31,7 +32,6 @@ using namespace bet;
 using game::BetSeeSaw;
 
 constexpr float POCKET_FLOOR_Y = FLOOR_TOP_Y - BetSeeSaw::POCKET_START.y;
-constexpr float POCKET_INTERIOR_BACK_X = -POCKET_HALF_LENGTH + POCKET_DIVIDER_THICKNESS;
 constexpr float GLASS_THICKNESS = 0.15f;
 constexpr float BOARD_FRICTION = 0.3f;
 constexpr float POCKET_FRICTION = 0.2f;
@@ -41,93 +41,32 @@ constexpr float SPARKLE_TURN = 240.0f;  // degrees per second
 constexpr float DROP_SPARKLE_SCALE = 1.2f;
 constexpr float LANDING_SPARKLE_SCALE = 1.8f;
 
-// Side outlines in the pocket's x-y plane, counter-clockwise, from the foot
-// under the floor. The divider at the back comes to a point on top.
-std::vector<Vector2> DividerOutline() {
-  const float foot = POCKET_FLOOR_Y + POCKET_WALL_FOOT, top = POCKET_FLOOR_Y + POCKET_DIVIDER_TOP;
-  const float back = -POCKET_HALF_LENGTH, front = POCKET_INTERIOR_BACK_X;
-  return {{back, foot},
-          {front, foot},
-          {front, top - POCKET_DIVIDER_PEAK},
-          {(back + front) * 0.5f, top},
-          {back, top - POCKET_DIVIDER_PEAK}};
-}
-
-// The lip at the front: a vertical face that holds a ball in, and a slope
-// down to the front that slides under a ball lying ahead.
-std::vector<Vector2> LipOutline() {
-  const float foot = POCKET_FLOOR_Y + POCKET_WALL_FOOT;
-  return {{POCKET_LIP_FACE_X, foot},
-          {POCKET_HALF_LENGTH, foot},
-          {POCKET_HALF_LENGTH, POCKET_FLOOR_Y + POCKET_LIP_TIP},
-          {POCKET_LIP_FACE_X, POCKET_FLOOR_Y + POCKET_LIP_TOP}};
-}
-
-std::vector<Vector3> PrismPoints(const std::vector<Vector2>& outline) {
-  std::vector<Vector3> points;
-  for (float z : {POCKET_BACK_Z, POCKET_FRONT_Z})
-    for (Vector2 p : outline) points.push_back({p.x, p.y, z});
-  return points;
-}
-
-// A convex prism along z from a counter-clockwise outline, wound outward.
-void AddPrism(MeshBuilder& mesh, const std::vector<Vector2>& outline, float z0, float z1) {
-  const size_t n = outline.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Vector2 a = outline[i], b = outline[(i + 1) % n];
-    mesh.AddQuad({a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1});
-  }
-  for (size_t i = 1; i + 1 < n; ++i) {
-    const Vector2 a = outline[0], b = outline[i], c = outline[i + 1];
-    mesh.AddTriangle({a.x, a.y, z1}, {b.x, b.y, z1}, {c.x, c.y, z1});
-    mesh.AddTriangle({a.x, a.y, z0}, {c.x, c.y, z0}, {b.x, b.y, z0});
-  }
-}
-
-// The pocket's walls and a panel against the backboard behind its
-// interior, in the one material that the pocket's kind tints.
-const std::shared_ptr<const Mesh>& PocketMesh() {
-  static const std::shared_ptr<const Mesh> mesh = [] {
-    MeshBuilder builder;
-    AddPrism(builder, DividerOutline(), POCKET_BACK_Z, POCKET_FRONT_Z);
-    AddPrism(builder, LipOutline(), POCKET_BACK_Z, POCKET_FRONT_Z);
-    const float panelHeight = POCKET_DIVIDER_TOP - 0.2f;
-    builder.AddBox({POCKET_LIP_FACE_X - POCKET_INTERIOR_BACK_X, panelHeight, 0.04f},
-                   Matrix4::TRS({(POCKET_LIP_FACE_X + POCKET_INTERIOR_BACK_X) * 0.5f,
-                                 POCKET_FLOOR_Y + panelHeight * 0.5f, POCKET_BACK_Z + 0.04f},
-                                {}, {1, 1, 1}));
-    return builder.Build("BetPocket");
-  }();
-  return mesh;
-}
+// The pockets' sizes, from the bet game's layout.
+const ConveyorPocketShape POCKET_SHAPE{"BetPocket",
+                                       POCKET_FLOOR_Y,
+                                       POCKET_HALF_LENGTH,
+                                       POCKET_DIVIDER_THICKNESS,
+                                       POCKET_DIVIDER_TOP,
+                                       POCKET_DIVIDER_PEAK,
+                                       POCKET_LIP_FACE_X,
+                                       POCKET_LIP_TOP,
+                                       POCKET_LIP_TIP,
+                                       POCKET_WALL_FOOT,
+                                       POCKET_BACK_Z,
+                                       POCKET_FRONT_Z,
+                                       POCKET_TRIGGER_MARGIN,
+                                       POCKET_TRIGGER_LIP_GAP,
+                                       POCKET_TRIGGER_TOP,
+                                       POCKET_BACK_Z + POCKET_TRIGGER_MARGIN,
+                                       POCKET_FRONT_Z - POCKET_TRIGGER_MARGIN,
+                                       POCKET_FRICTION,
+                                       POCKET_SIGN_HEIGHT,
+                                       POCKET_SIGN_Z,
+                                       POCKET_SIGN_SCALE};
 
 Object& BuildPocket(Scene& scene) {
-  Object& pocket = scene.CreateObject("BetGamePocket");
-  pocket.AddComponent<Body>().SetKinematic(true);
-  pocket.AddComponent<MeshRenderer>(PocketMesh(), Look(0xFFFFFF, 0.5f));
-
-  const float backX = POCKET_INTERIOR_BACK_X + POCKET_TRIGGER_MARGIN;
-  const float frontX = POCKET_LIP_FACE_X - POCKET_TRIGGER_LIP_GAP;
-  const float bottomY = POCKET_FLOOR_Y + POCKET_WALL_FOOT * 0.5f;
-  const float topY = POCKET_FLOOR_Y + POCKET_TRIGGER_TOP;
-  const float backZ = POCKET_BACK_Z + POCKET_TRIGGER_MARGIN, frontZ = POCKET_FRONT_Z - POCKET_TRIGGER_MARGIN;
-  BoxCollider& trigger = pocket.AddComponent<BoxCollider>(Vector3{frontX - backX, topY - bottomY, frontZ - backZ});
-  trigger.SetCenter({(frontX + backX) * 0.5f, (topY + bottomY) * 0.5f, (frontZ + backZ) * 0.5f});
-  trigger.SetTrigger(true);
-
-  Object& divider = scene.CreateObject("PocketDivider", &pocket);
-  divider.AddComponent<ConvexHullCollider>(PrismPoints(DividerOutline())).SetFriction(POCKET_FRICTION);
-  Object& lip = scene.CreateObject("PocketLip", &pocket);
-  lip.AddComponent<ConvexHullCollider>(PrismPoints(LipOutline())).SetFriction(POCKET_FRICTION);
-
-  // The kind's sign over the interior, its face toward the camera.
-  Object& sign = scene.CreateObject("PocketSign", &pocket);
-  sign.GetTransform().SetLocalPosition(
-      {(POCKET_LIP_FACE_X + POCKET_INTERIOR_BACK_X) * 0.5f, POCKET_FLOOR_Y + POCKET_SIGN_HEIGHT, POCKET_SIGN_Z});
-  sign.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-  sign.GetTransform().SetLocalScale({POCKET_SIGN_SCALE, POCKET_SIGN_SCALE, POCKET_SIGN_SCALE});
-  sign.AddComponent<SpriteRenderer>();
-
+  ObjectRef sign;
+  Object& pocket = BuildConveyorPocket(scene, "BetGamePocket", "PocketSign", POCKET_SHAPE, sign);
   game::BetGamePocket& rule = pocket.AddComponent<game::BetGamePocket>();
   rule.winSpriteObj = sign;
   rule.effect = Resources::Load(BET_LANDING_SPARKLE_TEMPLATE);

@@ -22,6 +22,7 @@
 #include "game/table/ParticleDestroy.h"
 #include "game/table/WinWall.h"
 #include "scenes/Balls.h"
+#include "scenes/ConveyorPocket.h"
 #include "scenes/FirstLotteryPictures.h"
 #include "scenes/Materials.h"
 #include "scenes/TableLayout.h"
@@ -34,7 +35,6 @@ using game::FirstLottary;
 
 // The floor under a pocket, from the pocket's origin on the pockets' line.
 constexpr float POCKET_FLOOR_Y = FIRST_LOTTERY_FLOOR_TOP_Y - FirstLottary::POCKET_START.y;
-constexpr float POCKET_INTERIOR_BACK_X = -POCKET_HALF_LENGTH + POCKET_DIVIDER_THICKNESS;
 constexpr float GLASS_THICKNESS = 0.15f;
 constexpr float BOARD_HALF_WIDTH = FIRST_LOTTERY_END_X + FIRST_LOTTERY_WALL_THICKNESS;
 
@@ -46,93 +46,32 @@ constexpr float BALL_RESTITUTION = 0.1f;
 constexpr float SPARKLE_TURN = 240.0f;  // degrees per second
 constexpr float SPARKLE_SCALE = 1.5f;
 
-// Side outlines in the pocket's x-y plane, counter-clockwise, from the foot
-// under the floor. The divider at the back comes to a point on top.
-std::vector<Vector2> DividerOutline() {
-  const float foot = POCKET_FLOOR_Y + POCKET_WALL_FOOT, top = POCKET_FLOOR_Y + POCKET_DIVIDER_TOP;
-  const float back = -POCKET_HALF_LENGTH, front = POCKET_INTERIOR_BACK_X;
-  return {{back, foot},
-          {front, foot},
-          {front, top - POCKET_DIVIDER_PEAK},
-          {(back + front) * 0.5f, top},
-          {back, top - POCKET_DIVIDER_PEAK}};
-}
-
-// The lip at the front: a vertical face that holds a ball in, and a slope
-// down to the front that meets a ball lying ahead under its middle.
-std::vector<Vector2> LipOutline() {
-  const float foot = POCKET_FLOOR_Y + POCKET_WALL_FOOT;
-  return {{POCKET_LIP_FACE_X, foot},
-          {POCKET_HALF_LENGTH, foot},
-          {POCKET_HALF_LENGTH, POCKET_FLOOR_Y + POCKET_LIP_TIP},
-          {POCKET_LIP_FACE_X, POCKET_FLOOR_Y + POCKET_LIP_TOP}};
-}
-
-std::vector<Vector3> PrismPoints(const std::vector<Vector2>& outline) {
-  std::vector<Vector3> points;
-  for (float z : {-POCKET_HALF_DEPTH, POCKET_HALF_DEPTH})
-    for (Vector2 p : outline) points.push_back({p.x, p.y, z});
-  return points;
-}
-
-// A convex prism along z from a counter-clockwise outline, wound outward.
-void AddPrism(MeshBuilder& mesh, const std::vector<Vector2>& outline, float z0, float z1) {
-  const size_t n = outline.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Vector2 a = outline[i], b = outline[(i + 1) % n];
-    mesh.AddQuad({a.x, a.y, z0}, {b.x, b.y, z0}, {b.x, b.y, z1}, {a.x, a.y, z1});
-  }
-  for (size_t i = 1; i + 1 < n; ++i) {
-    const Vector2 a = outline[0], b = outline[i], c = outline[i + 1];
-    mesh.AddTriangle({a.x, a.y, z1}, {b.x, b.y, z1}, {c.x, c.y, z1});
-    mesh.AddTriangle({a.x, a.y, z0}, {c.x, c.y, z0}, {b.x, b.y, z0});
-  }
-}
-
-// The pocket's walls and a panel against the backboard behind its interior,
-// all in the one material that the pocket's prize tints.
-const std::shared_ptr<const Mesh>& PocketMesh() {
-  static const std::shared_ptr<const Mesh> mesh = [] {
-    MeshBuilder builder;
-    AddPrism(builder, DividerOutline(), -POCKET_HALF_DEPTH, POCKET_HALF_DEPTH);
-    AddPrism(builder, LipOutline(), -POCKET_HALF_DEPTH, POCKET_HALF_DEPTH);
-    const float panelHeight = POCKET_DIVIDER_TOP - 0.2f;
-    builder.AddBox({POCKET_LIP_FACE_X - POCKET_INTERIOR_BACK_X, panelHeight, 0.04f},
-                   Matrix4::TRS({(POCKET_LIP_FACE_X + POCKET_INTERIOR_BACK_X) * 0.5f,
-                                 POCKET_FLOOR_Y + panelHeight * 0.5f, -POCKET_HALF_DEPTH + 0.04f},
-                                {}, {1, 1, 1}));
-    return builder.Build("FirstLotteryPocket");
-  }();
-  return mesh;
-}
+// The pockets' sizes, from the table's layout.
+const ConveyorPocketShape POCKET_SHAPE{"FirstLotteryPocket",
+                                       POCKET_FLOOR_Y,
+                                       POCKET_HALF_LENGTH,
+                                       POCKET_DIVIDER_THICKNESS,
+                                       POCKET_DIVIDER_TOP,
+                                       POCKET_DIVIDER_PEAK,
+                                       POCKET_LIP_FACE_X,
+                                       POCKET_LIP_TOP,
+                                       POCKET_LIP_TIP,
+                                       POCKET_WALL_FOOT,
+                                       -POCKET_HALF_DEPTH,
+                                       POCKET_HALF_DEPTH,
+                                       POCKET_TRIGGER_MARGIN,
+                                       POCKET_TRIGGER_LIP_GAP,
+                                       POCKET_TRIGGER_TOP,
+                                       -POCKET_TRIGGER_HALF_DEPTH,
+                                       POCKET_TRIGGER_HALF_DEPTH,
+                                       POCKET_FRICTION,
+                                       POCKET_SIGN_HEIGHT,
+                                       POCKET_SIGN_Z,
+                                       POCKET_SIGN_SCALE};
 
 Object& BuildPocket(Scene& scene) {
-  Object& pocket = scene.CreateObject("LottaryPocket");
-  pocket.AddComponent<Body>().SetKinematic(true);
-  pocket.AddComponent<MeshRenderer>(PocketMesh(), Look(0xFFFFFF, 0.5f));
-
-  const float backX = POCKET_INTERIOR_BACK_X + POCKET_TRIGGER_MARGIN;
-  const float frontX = POCKET_LIP_FACE_X - POCKET_TRIGGER_LIP_GAP;
-  const float bottomY = POCKET_FLOOR_Y + POCKET_WALL_FOOT * 0.5f;
-  const float topY = POCKET_FLOOR_Y + POCKET_TRIGGER_TOP;
-  BoxCollider& trigger =
-      pocket.AddComponent<BoxCollider>(Vector3{frontX - backX, topY - bottomY, 2.0f * POCKET_TRIGGER_HALF_DEPTH});
-  trigger.SetCenter({(frontX + backX) * 0.5f, (topY + bottomY) * 0.5f, 0.0f});
-  trigger.SetTrigger(true);
-
-  Object& divider = scene.CreateObject("PocketDivider", &pocket);
-  divider.AddComponent<ConvexHullCollider>(PrismPoints(DividerOutline())).SetFriction(POCKET_FRICTION);
-  Object& lip = scene.CreateObject("PocketLip", &pocket);
-  lip.AddComponent<ConvexHullCollider>(PrismPoints(LipOutline())).SetFriction(POCKET_FRICTION);
-
-  // The prize sign over the interior, its face toward the table's camera.
-  Object& sign = scene.CreateObject("PocketPrize", &pocket);
-  sign.GetTransform().SetLocalPosition(
-      {(POCKET_LIP_FACE_X + POCKET_INTERIOR_BACK_X) * 0.5f, POCKET_FLOOR_Y + POCKET_SIGN_HEIGHT, POCKET_SIGN_Z});
-  sign.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-  sign.GetTransform().SetLocalScale({POCKET_SIGN_SCALE, POCKET_SIGN_SCALE, POCKET_SIGN_SCALE});
-  sign.AddComponent<SpriteRenderer>();
-
+  ObjectRef sign;
+  Object& pocket = BuildConveyorPocket(scene, "LottaryPocket", "PocketPrize", POCKET_SHAPE, sign);
   game::LottaryPocket& rule = pocket.AddComponent<game::LottaryPocket>();
   rule.winSpriteObj = sign;
   rule.effect = Resources::Load(FIRST_LOTTERY_CATCH_TEMPLATE);

@@ -1,0 +1,52 @@
+#pragma once
+// The pockets that ride a conveyor along a rocking board: the first
+// lottery's and the bet game's seesaws' build theirs the same way, to sizes
+// of their own. In the pocket's own frame, its origin on the pockets' line,
+// x along the conveyor, y up, z across the board:
+//
+//   back  ^ divider (pointed top)    interior     lip |\  front
+//   x = -halfLength                      lipFaceX |  \ x = halfLength
+//
+// a tall divider with a pointed top at the back, on which no ball rests, the
+// interior ahead of it, and a low lip at the front that holds a ball in and
+// slides under one lying ahead. A panel closes the interior's far side. The
+// pocket is a kinematic body; its trigger fills the interior but for a ball's
+// width short of the lip, so a ball is caught inside, not on the lip.
+
+#include "engine/core/Handle.h"
+
+namespace zorvex {
+class Object;
+class Scene;
+}  // namespace zorvex
+
+namespace zorvex::scenes {
+
+struct ConveyorPocketShape {
+  const char* meshName;
+  float floorY;            // the board's floor under the pocket's origin
+  float halfLength;
+  float dividerThickness;  // at the back
+  float dividerTop;        // above the floor
+  float dividerPeak;       // how far the pointed top rises over its shoulders
+  float lipFaceX;          // the lip's inner face
+  float lipTop;            // above the floor, at the face
+  float lipTip;            // above the floor, at the front (below it: under the floor)
+  float wallFoot;          // how far the walls reach under the floor (negative)
+  float backZ, frontZ;     // the walls' extent across the board
+  float triggerMargin;     // the trigger stays this far inside the walls
+  float triggerLipGap;     // and this far short of the lip
+  float triggerTop;        // above the floor
+  float triggerBackZ, triggerFrontZ;
+  float friction;          // of the divider and the lip
+  float signHeight;        // the sign's centre above the floor, over the interior
+  float signZ;
+  float signScale;
+};
+
+// The pocket's body, walls and trigger, and its sign (an empty sprite,
+// facing the camera), as `sign`; the caller adds the rule.
+Object& BuildConveyorPocket(Scene& scene, const char* name, const char* signName, const ConveyorPocketShape& shape,
+                            ObjectRef& sign);
+
+}  // namespace zorvex::scenes
