@@ -1,7 +1,5 @@
 #include "game/betgame/BetSeeSaw.h"
 
-#include <cmath>
-
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
@@ -11,6 +9,7 @@
 #include "game/betgame/BetCounts.h"
 #include "game/betgame/BetGamePocket.h"
 #include "game/betgame/BetTapToStart.h"
+#include "game/presentation/HalfTurns.h"
 #include "game/state/SE.h"
 
 namespace zorvex::game {
@@ -91,9 +90,7 @@ void BetSeeSaw::Start() {
 }
 
 void BetSeeSaw::FixedUpdate() {
-  const float a = std::sin(angle * PI);
-  angle += speed;
-  if (angle >= 2.0f) angle -= 2.0f;
+  const float a = SwingStep(angle, speed);
   turnedTo = Quaternion::Euler({xAngle, 0.0f, a * radius});
   if (Body* body = GetObject().GetComponent<Body>()) body->MoveRotation(turnedTo);
 }

@@ -1,7 +1,5 @@
 #include "game/bonus/Lottary03.h"
 
-#include <cmath>
-
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
@@ -11,6 +9,7 @@
 #include "game/bonus/TreasureGame.h"
 #include "game/lottery/LottaryManager.h"
 #include "game/lottery/WinInfo.h"
+#include "game/presentation/HalfTurns.h"
 #include "game/state/PlayStats.h"
 #include "game/state/SE.h"
 #include "game/state/StaticValue.h"
@@ -18,9 +17,7 @@
 namespace zorvex::game {
 
 void Lottary03::FixedUpdate() {
-  const float a = std::sin(angle * PI);
-  angle += speed;
-  if (angle >= 2.0f) angle -= 2.0f;
+  const float a = SwingStep(angle, speed);
   if (Body* body = GetObject().GetComponent<Body>()) body->MoveRotation(Quaternion::Euler({TILT, 0.0f, a * radius}));
 }
 

@@ -1,7 +1,5 @@
 #include "game/bonus/LottaryField.h"
 
-#include <cmath>
-
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
@@ -12,6 +10,7 @@
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/WinInfo.h"
 #include "game/presentation/BGM.h"
+#include "game/presentation/HalfTurns.h"
 #include "game/state/Globals.h"
 #include "game/state/PlayStats.h"
 #include "game/state/SE.h"
@@ -26,12 +25,8 @@ void LottaryField::Start() {
 }
 
 void LottaryField::FixedUpdate() {
-  const float a = std::sin(roolX * PI);
-  const float b = std::sin(roolZ * PI);
-  roolX += speedX;
-  roolZ += speedZ;
-  if (roolX >= 2.0f) roolX -= 2.0f;
-  if (roolZ >= 2.0f) roolZ -= 2.0f;
+  const float a = SwingStep(roolX, speedX);
+  const float b = SwingStep(roolZ, speedZ);
   if (Body* body = GetObject().GetComponent<Body>()) body->MoveRotation(Quaternion::Euler({a * maxX, 0.0f, b * maxZ}));
 }
 

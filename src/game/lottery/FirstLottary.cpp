@@ -1,7 +1,5 @@
 #include "game/lottery/FirstLottary.h"
 
-#include <cmath>
-
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
@@ -9,6 +7,7 @@
 #include "engine/sequence/Waits.h"
 #include "game/lottery/LottaryManager.h"
 #include "game/lottery/LottaryPocket.h"
+#include "game/presentation/HalfTurns.h"
 #include "game/state/SE.h"
 #include "game/state/StaticValue.h"
 
@@ -21,9 +20,7 @@ void FirstLottary::Start() {
 }
 
 void FirstLottary::FixedUpdate() {
-  const float s = std::sin(angle * PI);
-  angle += speed;
-  if (angle >= 2.0f) angle -= 2.0f;
+  const float s = SwingStep(angle, speed);
   turnedTo = Quaternion::Euler({LEAN, 0.0f, s * radius});
   if (Body* body = GetObject().GetComponent<Body>()) body->MoveRotation(turnedTo);
 }
