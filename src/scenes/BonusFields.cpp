@@ -93,8 +93,8 @@ Object& Trigger(Scene& scene, const char* name, Object& parent, Vector3 centre, 
   return pocket;
 }
 
-void Patch(Scene& scene, Object& pocket, Vector3 centre, Vector2 size, uint32_t colour) {
-  Object& patch = scene.CreateObject("PocketFloor", &pocket);
+void Patch(Scene& scene, Object& field, Vector3 centre, Vector2 size, uint32_t colour) {
+  Object& patch = scene.CreateObject("PocketFloor", &field);
   patch.GetTransform().SetLocalPosition(centre);
   patch.AddComponent<MeshRenderer>(Mesh::Box({size.x, PATCH_THICKNESS, size.y}), Glow(colour));
 }
@@ -160,7 +160,7 @@ void VoxelPockets(Scene& scene, Object& tray) {
     const float width = std::abs(from - to);
     Object& pocket = Trigger(scene, VOXEL_POCKET, tray, {(from + to) * 0.5f, BONUS_TRIGGER_HEIGHT * 0.5f, (front + back) * 0.5f},
                              {width, BONUS_TRIGGER_HEIGHT, front - back});
-    Patch(scene, pocket, {0.0f, PATCH_LIFT - BONUS_TRIGGER_HEIGHT * 0.5f, (VOXEL_POCKET_BACK_Z - back) * 0.5f},
+    Patch(scene, tray, {(from + to) * 0.5f, PATCH_LIFT, (front + VOXEL_POCKET_BACK_Z) * 0.5f},
           {width - VOXEL_DIVIDER_THICKNESS, front - VOXEL_POCKET_BACK_Z}, VOXEL_PRIZES[i].colour);
     game::Lottary03Pocket& rule = pocket.AddComponent<game::Lottary03Pocket>();
     rule.pocketType = static_cast<VOXEL>(VOXEL_PRIZES[i].pocket);

@@ -236,7 +236,7 @@ void AddVoxelTray(Scene& scene) {
   const Vector3 c = VOXEL_TRAY_CENTRE;
   AddWing(scene, VOXEL_WING, c.x + outerWidth * 0.5f, c.x - outerWidth * 0.5f - BONUS_WING_MARGIN,
           c.z - outerDepth * 0.5f - BONUS_WING_MARGIN, c.z + outerDepth * 0.5f + BONUS_WING_MARGIN,
-          c.y - BONUS_FLOOR_THICKNESS);
+          c.y - BONUS_WING_DROP);
 }
 
 constexpr float JACKPOT_CASE_BORDER = 0.15f;
@@ -287,7 +287,7 @@ void AddJackpotField(Scene& scene) {
   const Vector3 c = JACKPOT_FIELD_CENTRE;
   AddWing(scene, JACKPOT_WING, c.x - outerWidth * 0.5f, c.x + outerWidth * 0.5f + BONUS_WING_MARGIN,
           c.z - outerDepth * 0.5f - BONUS_WING_MARGIN, c.z + outerDepth * 0.5f + BONUS_WING_MARGIN,
-          c.y - BONUS_FLOOR_THICKNESS);
+          c.y - BONUS_WING_DROP);
 }
 
 }  // namespace

@@ -128,6 +128,11 @@ inline constexpr float BONUS_RIM_THICKNESS = 0.35f;
 inline constexpr float BONUS_FLOOR_THICKNESS = 0.3f;
 inline constexpr float BONUS_WING_MARGIN = 0.8f;   // the wing shows this much round the rim
 inline constexpr float BONUS_WING_BOTTOM_Y = -6.0f;  // the cabinet's foot
+// A wing's top stands this far under its field's middle: below the lowest
+// corner of the field's floor as the field rocks or sways (the tray's front
+// corners come down about 1.05, the jackpot field's about 1.2), so that
+// the still wing never shows through the moving floor.
+inline constexpr float BONUS_WING_DROP = 1.6f;
 
 // The voxel tray, on the -x side (the right of the screen seen from the
 // table). Its camera looks down on it from behind and above, toward -z, and
