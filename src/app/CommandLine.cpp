@@ -260,7 +260,8 @@ class Declarations {
     ValueFlag("--lotteries", "LIST",
               "LIST is KIND=N[,KIND=N]: queue N lotteries of each KIND\n"
               "(first, voxel, jackpot) once the table has opened, a few\n"
-              "at a time, for measuring runs; up to " + std::to_string(MAX_REQUESTED_LOTTERIES) + " of each",
+              "at a time, for measuring runs; up to " + std::to_string(MAX_REQUESTED_LOTTERIES) + " of each;\n"
+              "the simulated player picks the treasure game's cards",
               [&o](const std::string& value) -> std::string { return ParseLotteries(value, o.lotteries); });
     ValueFlag("--bet-chances", "N",
               "the first bet game opens with N jackpot chances owed, 0\n"
