@@ -93,9 +93,12 @@ Object& Trigger(Scene& scene, const char* name, Object& parent, Vector3 centre, 
   return pocket;
 }
 
-void Patch(Scene& scene, Object& field, Vector3 centre, Vector2 size, uint32_t colour) {
+// A pocket's floor, tinted in its prize's colour: a thin slab on the field,
+// lying as the floor under it does (`tilt` degrees about x).
+void Patch(Scene& scene, Object& field, Vector3 centre, Vector2 size, uint32_t colour, float tilt = 0.0f) {
   Object& patch = scene.CreateObject("PocketFloor", &field);
   patch.GetTransform().SetLocalPosition(centre);
+  patch.GetTransform().SetLocalEulerAngles({tilt, 0.0f, 0.0f});
   patch.AddComponent<MeshRenderer>(Mesh::Box({size.x, PATCH_THICKNESS, size.y}), Glow(colour));
 }
 
@@ -211,18 +214,15 @@ void JackpotPockets(Scene& scene, Object& field) {
   const float back = JACKPOT_POCKET_BACK_Z - BONUS_BALL_RADIUS - 0.05f;
   const float floorY = JackpotFloorAt(front);
   const float patchLength = front - JACKPOT_POCKET_BACK_Z;
-  const float patchY = JackpotFloorAt(front - patchLength * 0.5f) + PATCH_LIFT - floorY - BONUS_TRIGGER_HEIGHT * 0.5f;
+  const float patchZ = front - patchLength * 0.5f;
   const Template* sparkle = Resources::Load(FIRST_LOTTERY_CATCH_TEMPLATE);
   for (size_t i = 0; i < std::size(JACKPOT_PRIZES); ++i) {
     const float from = JACKPOT_POCKET_EDGES[i], to = JACKPOT_POCKET_EDGES[i + 1];
     const float width = std::abs(from - to);
     Object& pocket = Trigger(scene, JACKPOT_POCKET, field, {(from + to) * 0.5f, floorY + BONUS_TRIGGER_HEIGHT * 0.5f, (front + back) * 0.5f},
                              {width, BONUS_TRIGGER_HEIGHT, front - back});
-    Object& patch = scene.CreateObject("PocketFloor", &pocket);
-    patch.GetTransform().SetLocalPosition({0.0f, patchY, (JACKPOT_POCKET_BACK_Z - back) * 0.5f});
-    patch.GetTransform().SetLocalEulerAngles({JackpotFloorSlope(), 0.0f, 0.0f});
-    patch.AddComponent<MeshRenderer>(Mesh::Box({width - JACKPOT_DIVIDER_THICKNESS, PATCH_THICKNESS, patchLength}),
-                                     Glow(JACKPOT_PRIZES[i].colour));
+    Patch(scene, field, {(from + to) * 0.5f, JackpotFloorAt(patchZ) + PATCH_LIFT, patchZ},
+          {width - JACKPOT_DIVIDER_THICKNESS, patchLength}, JACKPOT_PRIZES[i].colour, JackpotFloorSlope());
     game::PJPCPocket& rule = pocket.AddComponent<game::PJPCPocket>();
     rule.pocketType = static_cast<JACKPOT>(JACKPOT_PRIZES[i].pocket);
     rule.effect = sparkle;
