@@ -21,7 +21,9 @@
 // seconds after the plate stops, and the physics benchmark's thrown coins
 // and tower.
 //
-// Usage: bench_TableBench [--loads 300,600] [--seconds 10] [--only game|stock]
+// Usage: bench_TableBench [--loads 300,600] [--seconds 10] [--only game|stock] [--workers N]
+// (--workers: the game's path with N contact workers instead of as many as
+// the machine gives; the results are the same, only the time differs)
 
 #include <algorithm>
 #include <chrono>
@@ -279,11 +281,16 @@ int main(int argc, char** argv) {
   std::vector<size_t> loads{300, 600};
   float seconds = 10.0f;
   std::string only;
+  std::optional<PhysicsSettings> game;  // the scene's own settings
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     if (flag == "--loads") loads = ParseLoads(argv[i + 1]);
     if (flag == "--seconds") seconds = std::max(0.2f, static_cast<float>(std::atof(argv[i + 1])));
     if (flag == "--only") only = argv[i + 1];
+    if (flag == "--workers") {
+      game = PhysicsSettings{};
+      game->contactWorkers = std::max(1, std::atoi(argv[i + 1]));
+    }
   }
   scenes::RegisterAll();
   PhysicsSettings stock = PhysicsSettings::Plain();
@@ -294,7 +301,7 @@ int main(int argc, char** argv) {
   for (size_t load : loads) {
     Measured naive, fast;
     if (only != "game") naive = Measure(stock, load, seconds, false);
-    if (only != "stock") fast = Measure(std::nullopt, load, seconds, true);
+    if (only != "stock") fast = Measure(game, load, seconds, true);
     std::printf("load %zu: stock %zu coins, %.2f ms/step (p95 %.2f), %.0f awake and %.0f touching pairs a step; "
                 "game %zu coins, %.2f ms/step (p95 %.2f, cpu %.2f), %.0f awake and %.0f touching pairs a step, %d of %d asleep "
                 "at the end, coin contacts %.1f%% analytic\n",
@@ -312,11 +319,11 @@ int main(int argc, char** argv) {
                   fast.movingAfterStop, fast.fastestAfterStop);
     resting += rest;
   }
-  const PhysicsSettings game;
-  const int thrownGame = bench::ThrownThrough(game);
+  const PhysicsSettings gameSettings = game.value_or(PhysicsSettings{});
+  const int thrownGame = bench::ThrownThrough(gameSettings);
   const int thrownNaive = bench::ThrownThrough(stock);
   float leanGame = 0, leanNaive = 0;
-  const bool towerGame = bench::TowerStands(game, &leanGame);
+  const bool towerGame = bench::TowerStands(gameSettings, &leanGame);
   const bool towerNaive = bench::TowerStands(stock, &leanNaive);
 
   for (const std::string& line : summary) std::printf("%s\n", line.c_str());

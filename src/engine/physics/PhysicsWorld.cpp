@@ -19,6 +19,7 @@ PhysicsSettings PhysicsSettings::Plain() {
   plain.quietBodiesSleep = false;
   plain.continuousCollision = false;
   plain.exactBoundsFirst = false;
+  plain.contactWorkers = 1;
   plain.expectedContactPairs = btDefaultCollisionConstructionInfo().m_defaultMaxPersistentManifoldPoolSize;
   return plain;
 }

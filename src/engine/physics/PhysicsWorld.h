@@ -57,6 +57,11 @@ struct PhysicsSettings {
   // Continuous collision for small fast bodies (a sphere swept along the
   // motion of every convex dynamic body), so thin coins never tunnel.
   bool continuousCollision = true;
+  // Workers for the contact tests, counting the stepping thread; 0 leaves it
+  // to the machine (its cores, up to four). The coin pairs' tests are shared
+  // out among them so that every step comes out the same bit for bit
+  // whatever the number (a machine with two cores plays the same game).
+  int contactWorkers = 0;
   // Room reserved up front for contact pairs, so a pile of a couple of
   // thousand coins does not fall back to the general allocator mid-step.
   int expectedContactPairs = 16384;

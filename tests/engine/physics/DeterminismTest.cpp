@@ -76,5 +76,20 @@ TEST_P(Determinism, SamePileSameHash) {
 INSTANTIATE_TEST_SUITE_P(Settings, Determinism,
                          ::testing::Values(Config{"Game", PhysicsSettings{}}, Config{"Plain", PhysicsSettings::Plain()}));
 
+PhysicsSettings WithContactWorkers(int workers) {
+  PhysicsSettings settings;
+  settings.contactWorkers = workers;
+  return settings;
+}
+
+// The coin pairs' tests are shared out among the workers: a machine with two
+// cores must play the same game as one with sixteen.
+TEST(DeterminismAcrossWorkers, APushedPileEndsTheSameWithOneTwoOrFourContactWorkers) {
+  const uint64_t alone = RunPile(WithContactWorkers(1), 0.0f);
+  EXPECT_EQ(RunPile(WithContactWorkers(2), 0.0f), alone);
+  EXPECT_EQ(RunPile(WithContactWorkers(4), 0.0f), alone);
+  EXPECT_EQ(RunPile(WithContactWorkers(4), 0.0f), alone) << "a second run with four workers";
+}
+
 }  // namespace
 }  // namespace zorvex

@@ -13,25 +13,6 @@ namespace {
 
 Actor* ActorOf(const btCollisionObject* object) { return static_cast<Actor*>(object->getUserPointer()); }
 
-// The broadphase pairs objects whose padded bounds overlap; a pair whose
-// exact bounds (which already include the contact range) are apart cannot
-// touch, so it skips its contact test, and only drops any contact points it
-// still holds from when it did touch.
-void ExactBoundsFirst(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
-  const btBroadphaseProxy& a = *pair.m_pProxy0;
-  const btBroadphaseProxy& b = *pair.m_pProxy1;
-  if (TestAabbAgainstAabb2(a.m_aabbMin, a.m_aabbMax, b.m_aabbMin, b.m_aabbMax)) {
-    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-    return;
-  }
-  if (!pair.m_algorithm) return;
-  static btManifoldArray manifolds;  // reused: the world is single-threaded
-  manifolds.resize(0);
-  pair.m_algorithm->getAllContactManifolds(manifolds);
-  for (int i = 0; i < manifolds.size(); ++i)
-    if (manifolds[i]->getNumContacts() > 0) manifolds[i]->clearManifold();
-}
-
 }  // namespace
 
 BulletWorld::BulletWorld(const PhysicsSettings& settings, PhysicsWorld& owner) : settings_(settings), owner_(owner) {
@@ -40,7 +21,11 @@ BulletWorld::BulletWorld(const PhysicsSettings& settings, PhysicsWorld& owner) :
   construction.m_defaultMaxCollisionAlgorithmPoolSize = settings.expectedContactPairs;
   if (settings.coinContacts) construction.m_customCollisionAlgorithmMaxElementSize = CoinAlgorithms::AlgorithmSize();
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>(construction);
-  dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
+  // Tests ahead of the dispatcher's loop serve only the coin algorithms.
+  const int workers = !settings.coinContacts          ? 1
+                      : settings.contactWorkers > 0 ? settings.contactWorkers
+                                                    : WorkerThreads::ForThisMachine();
+  dispatcher_ = std::make_unique<ContactDispatcher>(configuration_.get(), settings.exactBoundsFirst, workers);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -54,8 +39,10 @@ BulletWorld::BulletWorld(const PhysicsSettings& settings, PhysicsWorld& owner) :
   // Bodies that sleep do not move, and everything we move by hand gets its
   // bounds refreshed there and then; so only the awake need fresh bounds.
   if (settings.quietBodiesSleep) dynamics_->setForceUpdateAllAabbs(false);
-  if (settings.exactBoundsFirst) dispatcher_->setNearCallback(ExactBoundsFirst);
-  if (settings.coinContacts) coinAlgorithms_ = std::make_unique<CoinAlgorithms>(*dispatcher_, *configuration_, coinCounters_);
+  if (settings.coinContacts) {
+    coinAlgorithms_ = std::make_unique<CoinAlgorithms>(*dispatcher_, *configuration_, coinCounters_);
+    dispatcher_->TestCoinsAhead(*coinAlgorithms_, coinCounters_);
+  }
 }
 
 BulletWorld::~BulletWorld() {

@@ -25,6 +25,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/CoinContacts.h"
+#include "engine/physics/internal/ContactDispatcher.h"
 
 namespace zorvex {
 class Body;
@@ -161,7 +162,7 @@ class BulletWorld {
   PhysicsWorld& owner_;
   CoinCounters coinCounters_;
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-  std::unique_ptr<btCollisionDispatcher> dispatcher_;
+  std::unique_ptr<ContactDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;

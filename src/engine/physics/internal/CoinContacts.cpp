@@ -284,12 +284,13 @@ enum class Pairing { COIN_COIN, COIN_BOX, BOX_COIN };
 class CoinPairAlgorithm : public btCollisionAlgorithm {
  public:
   CoinPairAlgorithm(const btCollisionAlgorithmConstructionInfo& info, Pairing pairing,
-                    btCollisionAlgorithmCreateFunc& general, CoinCounters& counters)
+                    btCollisionAlgorithmCreateFunc& general, CoinCounters& counters, const uint64_t& round)
       : btCollisionAlgorithm(info),
         manifold_(info.m_manifold),
         pairing_(pairing),
         generalFactory_(general),
-        counters_(counters) {}
+        counters_(counters),
+        round_(round) {}
 
   ~CoinPairAlgorithm() override {
     if (general_) {
@@ -301,35 +302,31 @@ class CoinPairAlgorithm : public btCollisionAlgorithm {
 
   void processCollision(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                         const btDispatcherInfo& info, btManifoldResult* result) override {
-    if (margin_ < 0) {
-      // The same contact range the library gives the pair's manifold.
-      margin_ = std::min(body0->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold),
-                         body1->getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold));
-    }
+    if (testedInRound_ == round_) return;  // its test ran ahead of the loop in this round
+    FindMargin(*body0, *body1);
     ContactSet contacts;
     const CoinCase answer = Answer(*body0, *body1, margin_, contacts);
-    if (answer == CoinCase::GENERAL) {
-      ++counters_.general;
-      UseManifold(*body0, *body1, *result);
-      General(body0, body1).processCollision(body0, body1, info, result);
-      Finish(*result);
-      return;
-    }
-    ++counters_.analytic;
-    // Most pairs in a pile are apart: they need no manifold at all, which
-    // spares the solver and the memory traffic of one per pair.
-    if (contacts.count == 0 && !holdsPoints_) return;
-    UseManifold(*body0, *body1, *result);
-    const bool boxFirst = pairing_ == Pairing::BOX_COIN;
-    for (int i = 0; i < contacts.count; ++i) {
-      const ContactPoint& c = contacts.points[i];
-      if (boxFirst)  // our contacts are coin first; turn them around
-        result->addContactPoint(-c.normalOnB, c.pointOnB + c.normalOnB * c.distance, c.distance);
-      else
-        result->addContactPoint(c.normalOnB, c.pointOnB, c.distance);
-    }
-    Finish(*result);
+    Apply(answer, contacts, body0, body1, info, *result, counters_);
   }
+
+  // The same test, run ahead of the dispatcher's loop on any thread. It goes
+  // ahead only when all it touches is the pair's own: a manifold it already
+  // holds, a general algorithm it has already made. Making either adds to the
+  // dispatcher's shared lists, whose order the step's results depend on, so
+  // such a pair is left, untouched, for the loop.
+  bool TestAhead(const btCollisionObjectWrapper& body0, const btCollisionObjectWrapper& body1,
+                 const btDispatcherInfo& info, CoinCounters& counters) {
+    if (manifold_ && !ownManifold_) return false;
+    FindMargin(body0, body1);
+    ContactSet contacts;
+    const CoinCase answer = Answer(body0, body1, margin_, contacts);
+    if (answer == CoinCase::GENERAL ? !(manifold_ && general_) : !manifold_ && contacts.count > 0) return false;
+    btManifoldResult result(&body0, &body1);
+    Apply(answer, contacts, &body0, &body1, info, result, counters);
+    testedInRound_ = round_;
+    return true;
+  }
+
 
   btScalar calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
                                  btManifoldResult*) override {
@@ -341,6 +338,39 @@ class CoinPairAlgorithm : public btCollisionAlgorithm {
   }
 
  private:
+  void FindMargin(const btCollisionObjectWrapper& body0, const btCollisionObjectWrapper& body1) {
+    if (margin_ >= 0) return;
+    // The same contact range the library gives the pair's manifold.
+    margin_ = std::min(body0.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold),
+                       body1.getCollisionShape()->getContactBreakingThreshold(gContactBreakingThreshold));
+  }
+
+  void Apply(CoinCase answer, const ContactSet& contacts, const btCollisionObjectWrapper* body0,
+             const btCollisionObjectWrapper* body1, const btDispatcherInfo& info, btManifoldResult& result,
+             CoinCounters& counters) {
+    if (answer == CoinCase::GENERAL) {
+      ++counters.general;
+      UseManifold(*body0, *body1, result);
+      General(body0, body1).processCollision(body0, body1, info, &result);
+      Finish(result);
+      return;
+    }
+    ++counters.analytic;
+    // Most pairs in a pile are apart: they need no manifold at all, which
+    // spares the solver and the memory traffic of one per pair.
+    if (contacts.count == 0 && !holdsPoints_) return;
+    UseManifold(*body0, *body1, result);
+    const bool boxFirst = pairing_ == Pairing::BOX_COIN;
+    for (int i = 0; i < contacts.count; ++i) {
+      const ContactPoint& c = contacts.points[i];
+      if (boxFirst)  // our contacts are coin first; turn them around
+        result.addContactPoint(-c.normalOnB, c.pointOnB + c.normalOnB * c.distance, c.distance);
+      else
+        result.addContactPoint(c.normalOnB, c.pointOnB, c.distance);
+    }
+    Finish(result);
+  }
+
   CoinCase Answer(const btCollisionObjectWrapper& body0, const btCollisionObjectWrapper& body1, btScalar margin,
                   ContactSet& contacts) const {
     const btCollisionObjectWrapper& coinSide = pairing_ == Pairing::BOX_COIN ? body1 : body0;
@@ -397,24 +427,45 @@ class CoinPairAlgorithm : public btCollisionAlgorithm {
   btCollisionAlgorithmCreateFunc& generalFactory_;
   btCollisionAlgorithm* general_ = nullptr;
   CoinCounters& counters_;
+  const uint64_t& round_;                         // the dispatcher loop's round, counted by CoinAlgorithms
+  uint64_t testedInRound_ = ~uint64_t{0};         // the round whose test ran ahead of the loop
 };
+
+bool IsCoinPairing(int type0, int type1) {
+  const bool cylinder0 = type0 == CYLINDER_SHAPE_PROXYTYPE;
+  const bool cylinder1 = type1 == CYLINDER_SHAPE_PROXYTYPE;
+  return (cylinder0 && cylinder1) || (cylinder0 && type1 == BOX_SHAPE_PROXYTYPE) ||
+         (cylinder1 && type0 == BOX_SHAPE_PROXYTYPE);
+}
+
+// The pair's coin algorithm: the dispatcher makes the pair's algorithm from
+// its two shapes' types, and these types get ours.
+CoinPairAlgorithm* CoinAlgorithmOf(const btBroadphasePair& pair) {
+  if (!pair.m_algorithm) return nullptr;
+  const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!IsCoinPairing(object0->getCollisionShape()->getShapeType(), object1->getCollisionShape()->getShapeType()))
+    return nullptr;
+  return static_cast<CoinPairAlgorithm*>(pair.m_algorithm);
+}
 
 }  // namespace
 
 struct CoinAlgorithms::Factory : btCollisionAlgorithmCreateFunc {
-  Factory(Pairing pairing_, btCollisionAlgorithmCreateFunc& general_, CoinCounters& counters_)
-      : pairing(pairing_), general(general_), counters(counters_) {}
+  Factory(Pairing pairing_, btCollisionAlgorithmCreateFunc& general_, CoinCounters& counters_, const uint64_t& round_)
+      : pairing(pairing_), general(general_), counters(counters_), round(round_) {}
 
   btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
                                                  const btCollisionObjectWrapper*,
                                                  const btCollisionObjectWrapper*) override {
     void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(CoinPairAlgorithm));
-    return new (memory) CoinPairAlgorithm(info, pairing, general, counters);
+    return new (memory) CoinPairAlgorithm(info, pairing, general, counters, round);
   }
 
   Pairing pairing;
   btCollisionAlgorithmCreateFunc& general;
   CoinCounters& counters;
+  const uint64_t& round;
 };
 
 CoinAlgorithms::CoinAlgorithms(btCollisionDispatcher& dispatcher, btCollisionConfiguration& configuration,
@@ -422,9 +473,11 @@ CoinAlgorithms::CoinAlgorithms(btCollisionDispatcher& dispatcher, btCollisionCon
   const int cylinder = CYLINDER_SHAPE_PROXYTYPE;
   const int box = BOX_SHAPE_PROXYTYPE;
   coinCoin_ = new Factory(Pairing::COIN_COIN, *configuration.getCollisionAlgorithmCreateFunc(cylinder, cylinder),
-                          counters);
-  coinBox_ = new Factory(Pairing::COIN_BOX, *configuration.getCollisionAlgorithmCreateFunc(cylinder, box), counters);
-  boxCoin_ = new Factory(Pairing::BOX_COIN, *configuration.getCollisionAlgorithmCreateFunc(box, cylinder), counters);
+                          counters, round_);
+  coinBox_ = new Factory(Pairing::COIN_BOX, *configuration.getCollisionAlgorithmCreateFunc(cylinder, box), counters,
+                         round_);
+  boxCoin_ = new Factory(Pairing::BOX_COIN, *configuration.getCollisionAlgorithmCreateFunc(box, cylinder), counters,
+                         round_);
   dispatcher.registerCollisionCreateFunc(cylinder, cylinder, coinCoin_);
   dispatcher.registerCollisionCreateFunc(cylinder, box, coinBox_);
   dispatcher.registerCollisionCreateFunc(box, cylinder, boxCoin_);
@@ -437,5 +490,18 @@ CoinAlgorithms::~CoinAlgorithms() {
 }
 
 int CoinAlgorithms::AlgorithmSize() { return static_cast<int>(sizeof(CoinPairAlgorithm)); }
+
+bool CoinAlgorithms::TestAhead(const btBroadphasePair& pair, const btDispatcherInfo& info, CoinCounters& counters) {
+  CoinPairAlgorithm* algorithm = CoinAlgorithmOf(pair);
+  if (!algorithm) return false;
+  // The pair as the library's loop would hand it over.
+  const auto* object0 = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* object1 = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  const btCollisionObjectWrapper body0(nullptr, object0->getCollisionShape(), object0, object0->getWorldTransform(),
+                                       -1, -1);
+  const btCollisionObjectWrapper body1(nullptr, object1->getCollisionShape(), object1, object1->getWorldTransform(),
+                                       -1, -1);
+  return algorithm->TestAhead(body0, body1, info, counters);
+}
 
 }  // namespace zorvex::physics_detail

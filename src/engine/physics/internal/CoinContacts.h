@@ -15,6 +15,7 @@
 // point on B, the normal on B pointing from B toward A, and a signed distance
 // (negative when the shapes overlap).
 
+#include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -96,7 +97,19 @@ class CoinAlgorithms {
   // Size of one coin algorithm, for sizing the dispatcher's algorithm pool.
   static int AlgorithmSize();
 
+  // Tests run ahead of the dispatcher's loop (see ContactDispatcher). A round
+  // is one pass of the loop: BeginRound before the tests ahead of it. A pair
+  // tested ahead is not tested again in the same round, even if the loop
+  // reaches it.
+  void BeginRound() { ++round_; }
+  // Runs a coin pair's test now, when all it would touch is the pair's own
+  // (so any thread may run it, and the order of pairs does not matter);
+  // returns whether it ran. The caller has checked what the loop checks
+  // before a test: that the pair's bounds meet and it needs a test at all.
+  static bool TestAhead(const btBroadphasePair& pair, const btDispatcherInfo& info, CoinCounters& counters);
+
  private:
+  uint64_t round_ = 0;
   struct Factory;
   Factory* coinCoin_;
   Factory* coinBox_;

@@ -1,0 +1,60 @@
+#pragma once
+// The world's dispatcher of contact tests.
+//
+// The library's loop goes over the pairs of the broadphase in its own order
+// and tests each; the order matters, because a pair that begins or ends
+// touching adds or drops a contact manifold in the dispatcher's list, and the
+// solver takes the contacts in the order of that list. With more than one
+// worker, the coin pairs whose test touches nothing but their own manifold
+// are tested first, spread over the workers, and the loop then passes them
+// by; every test that changes a shared list still runs in the loop, in the
+// loop's order. So the contacts, and the whole step, come out the same bit
+// for bit whatever the number of workers.
+
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
+#include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/internal/CoinContacts.h"
+#include "engine/physics/internal/WorkerThreads.h"
+
+namespace zorvex::physics_detail {
+
+class ContactDispatcher : public btCollisionDispatcher {
+ public:
+  // exactBoundsFirst: test a pair's exact bounds before its contact test (see
+  // PhysicsSettings). workers: 1 runs every test in the loop.
+  ContactDispatcher(btCollisionConfiguration* configuration, bool exactBoundsFirst, int workers);
+
+  // The coin algorithms whose tests may run ahead of the loop, and where
+  // their counts go.
+  void TestCoinsAhead(CoinAlgorithms& coins, CoinCounters& counters);
+
+  void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                 btDispatcher* dispatcher) override;
+
+ private:
+  static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+  bool WouldTest(const btBroadphasePair& pair);
+  void TestAhead(btBroadphasePairArray& pairs, const btDispatcherInfo& info);
+
+  bool exactBoundsFirst_;
+  WorkerThreads workers_;
+  CoinAlgorithms* coins_ = nullptr;
+  CoinCounters* counters_ = nullptr;
+  // Each worker counts on a cache line of its own.
+  struct alignas(64) WorkerCounters {
+    CoinCounters counters;
+  };
+  std::vector<WorkerCounters> workerCounters_;
+  std::atomic<int> nextChunk_{0};
+  // The pairs tested ahead in this round, by their place in the pair cache's
+  // array (which the loop does not change).
+  const btBroadphasePair* firstPair_ = nullptr;
+  std::vector<uint8_t> testedAhead_;
+};
+
+}  // namespace zorvex::physics_detail
