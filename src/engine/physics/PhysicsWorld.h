@@ -14,8 +14,10 @@
 //      started to overlap them, in a fixed order (by trigger, then by body,
 //      each in the order they joined the world), outside the simulation.
 //
-// The world is single-threaded and deterministic: the same scene built in the
-// same order and driven by the same inputs gives bit-identical placements.
+// The world is deterministic: the same scene built in the same order and
+// driven by the same inputs gives bit-identical placements, whatever the
+// number of threads that share its contact tests (contactWorkers). Game code
+// calls it from one thread only.
 // Nothing here exposes the physics library; game code uses Body, the
 // colliders (Colliders.h) and this class only.
 
