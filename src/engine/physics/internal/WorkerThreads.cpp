@@ -46,12 +46,13 @@ void WorkerThreads::Run(const std::function<void(int)>& task) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     task_ = &task;
-    running_ = static_cast<int>(helpers_.size());
+    open_ = true;
     ++round_;
   }
   start_.notify_all();
   task(0);
   std::unique_lock<std::mutex> lock(mutex_);
+  open_ = false;  // the chunks are all taken: late helpers stay out
   finished_.wait(lock, [this] { return running_ == 0; });
   task_ = nullptr;
 }
@@ -65,14 +66,17 @@ void WorkerThreads::Serve(int worker) {
       start_.wait(lock, [&] { return stopping_ || round_ != served; });
       if (stopping_) return;
       served = round_;
+      if (!open_) continue;
+      ++running_;
       task = task_;
     }
     (*task)(worker);
+    bool last = false;
     {
       std::lock_guard<std::mutex> lock(mutex_);
-      --running_;
+      last = --running_ == 0;
     }
-    finished_.notify_one();
+    if (last) finished_.notify_one();
   }
 }
 

@@ -2,11 +2,13 @@
 // A few threads that help the stepping thread with one piece of work at a
 // time. They sleep between pieces, so an idle world costs no processor time.
 //
-// Run(task) calls task(worker) once on every worker, the stepping thread
-// being worker 0, and returns when all of them have returned. The task
-// shares its work out itself (typically by taking chunks from a counter);
-// the order in which workers finish never reaches the results of a
-// deterministic task.
+// Run(task) calls task(0) on the stepping thread and task(worker) on each
+// helper that wakes in time, and returns when all that began have returned.
+// The task shares its work out itself, by taking chunks from a counter, so
+// the stepping thread alone gets it all done if need be: on a busy machine
+// a helper that has not woken by the time the chunks are all taken stays
+// out of that piece of work instead of being waited for. Which worker took
+// which chunk never reaches the results of a deterministic task.
 
 #include <condition_variable>
 #include <cstdint>
@@ -41,7 +43,8 @@ class WorkerThreads {
   std::condition_variable finished_;
   const std::function<void(int)>* task_ = nullptr;
   uint64_t round_ = 0;  // counts the pieces of work handed out
-  int running_ = 0;     // helpers still busy with the current piece
+  bool open_ = false;   // helpers may still join the current piece
+  int running_ = 0;     // helpers busy with the current piece
   bool stopping_ = false;
 };
 
