@@ -22,6 +22,7 @@
 #include "app/HeadlessProgress.h"
 #include "app/PlatformProviders.h"
 #include "app/RunStats.h"
+#include "app/RunTimeline.h"
 #include "app/TableWatch.h"
 #include "app/TreasureAutoplayer.h"
 #include "engine/audio/AudioBackend.h"
@@ -166,6 +167,8 @@ int RunHeadless(const Options& options) {
   if (options.autoplay || asksForLotteries) treasurePlayer.emplace(options.seed);
   std::optional<TableWatch> watch;
   if (options.statsFile) watch.emplace();
+  std::optional<RunTimeline> timeline;
+  if (options.statsFile) timeline.emplace();
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
@@ -188,13 +191,18 @@ int RunHeadless(const Options& options) {
     renderer.DrawFrames(!options.screenshot || frame + 1 == frames);
     runtime.RunFrame(frameSeconds);
     if (watch) watch->AfterFrame(runtime);
+    if (timeline) timeline->AfterFrame(runtime);
     if (progress) progress->AfterFrame(runtime);
   }
   progress.reset();  // its line ends before anything else is written
   int exitCode = options.screenshot ? TakeScreenshot(options) : 0;
   // The end of the run is the game going to the background: it saves, as on a phone.
   runtime.DeliverApplicationPauseNow(true);
-  if (options.statsFile && !WriteRunStats(runtime, watch ? &*watch : nullptr, *options.statsFile)) exitCode = 1;
+  RunContext context;
+  context.options = &options;
+  context.timeline = timeline ? &*timeline : nullptr;
+  if (options.statsFile && !WriteRunStats(runtime, watch ? &*watch : nullptr, context, *options.statsFile))
+    exitCode = 1;
   return exitCode;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "game/betgame/BetCounts.h"
@@ -37,6 +38,11 @@ void AddBetMembers(const Scene* scene, nlohmann::ordered_json& stats) {
     if (all > 0) pockets[KIND_NAMES[kind]] = byRound;
   }
   stats["betPockets"] = pockets;
+  // By the bet in force, smallest bet first; the keys are the bets as text.
+  nlohmann::ordered_json byBet = nlohmann::ordered_json::object();
+  for (const auto& [bet, tally] : BetCounts::byBet)
+    byBet[std::to_string(bet)] = {{"rounds", tally.rounds}, {"staked", tally.staked}, {"won", tally.won}};
+  stats["betByBet"] = byBet;
   stats["betJackpotChances"] = {{"won", BetCounts::chancesWon},
                                 {"played", BetCounts::chancesPlayed},
                                 {"jackpots", BetCounts::jackpots}};

@@ -1,6 +1,9 @@
 #include "app/RunStats.h"
 
 #include "app/BetStats.h"
+#include "app/RunSettings.h"
+#include "app/RunTimeline.h"
+#include "app/SlotOdds.h"
 #include "app/TableWatch.h"
 
 #include <nlohmann/json.hpp>
@@ -84,9 +87,18 @@ double Percentile95(std::vector<float> values) {
   return values[std::min(index, values.size() - 1)];
 }
 
+// How the run was started, the odds its counts are set against, its course
+// and its end state.
+void AddRunContextMembers(const RunContext& context, nlohmann::ordered_json& stats) {
+  if (context.options) stats["settings"] = RunSettingsJson(*context.options);
+  stats["slotOdds"] = SlotOddsJson();
+  if (context.timeline) context.timeline->WriteJsonMembers(stats);
+  if (context.stateHash) stats["stateHash"] = *context.stateHash;
+}
+
 }  // namespace
 
-std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch) {
+std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch, const RunContext& context) {
   using game::StaticValue;
   using game::TableStats;
   const Scene* scene = runtime.CurrentScene();
@@ -120,6 +132,7 @@ std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch) {
   AddMachineMembers(scene, stats);
   AddBetMembers(scene, stats);
   if (watch) watch->WriteJsonMembers(runtime, stats);
+  AddRunContextMembers(context, stats);
   // JSON has no NaN or infinity. A figure that is not finite (a setting
   // gone bad, a share of nothing) is written as null, "no figure", so that
   // one such value never makes the whole file unreadable; nlohmann writes
@@ -127,8 +140,9 @@ std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch) {
   return stats.dump(JSON_INDENT) + "\n";
 }
 
-bool WriteRunStats(const Runtime& runtime, const TableWatch* watch, const std::string& path) {
-  const std::string text = RunStatsJson(runtime, watch);
+bool WriteRunStats(const Runtime& runtime, const TableWatch* watch, const RunContext& context,
+                   const std::string& path) {
+  const std::string text = RunStatsJson(runtime, watch, context);
   if (auto error = Storage::WriteAtomically(path, Bytes(text.begin(), text.end()))) {
     std::fprintf(stderr, "zorvex: the stats were not written: %s\n", error->c_str());
     return false;

@@ -45,6 +45,22 @@ TEST_F(BetStats, HoldTheRoundsTheCoinsTheLandingsByKindAndRoundAndTheChances) {
   EXPECT_EQ(stats.at("betJackpotChances"), nlohmann::ordered_json::parse(R"({"won": 2, "played": 1, "jackpots": 0})"));
 }
 
+// A win counts for the bet in force when it is paid, which is the bet its
+// round was staked with: the bet cannot change while a ball is in play.
+TEST_F(BetStats, HoldTheStakesAndWinsOfEachBetSmallestFirst) {
+  BetCounts::CountStake(30);
+  BetCounts::CountWin(30, 90);
+  BetCounts::CountStake(100);
+  BetCounts::CountStake(30);
+  BetCounts::CountWin(100, 1000);
+  const nlohmann::ordered_json stats = Written(world.scene);
+  EXPECT_EQ(stats.at("betByBet").dump(),
+            R"({"30":{"rounds":2,"staked":60,"won":90},"100":{"rounds":1,"staked":100,"won":1000}})");
+  EXPECT_EQ(stats.at("betRounds"), 3) << "the totals count the same";
+  EXPECT_EQ(stats.at("betStaked"), 160);
+  EXPECT_EQ(stats.at("betWon"), 1090);
+}
+
 TEST_F(BetStats, CountTheBallsInPlayOnlyInTheBetGame) {
   LetGoABall(*world.scene);
   EXPECT_EQ(Written(world.scene).at("betBallsInPlay"), 0) << "a scene of another name";

@@ -42,11 +42,13 @@ TEST_F(RunStats, HoldEveryFigureUnderItsNameInTheirOrder) {
       "slotSpins", "slotModeChanges", "lotteries", "firstLotteryPrizes", "lotteryBallsInPlay", "chanceBanners",
       "winBanners", "voxelPockets", "jackpotPockets", "treasureGames", "jackpotsWon", "jackpotCoinsPaid",
       // the bet game's
-      "betRounds", "betStaked", "betWon", "betPockets", "betJackpotChances", "betBallsDropped",
+      "betRounds", "betStaked", "betWon", "betPockets", "betByBet", "betJackpotChances", "betBallsDropped",
       "betBallsInPlay",
       // the watch's figures come after the run's own
       "playerCoinsLanded", "playerCoinsMissed", "playerCoinsLandedShare", "mostCoinsOnTable",
-      "returnShareAfterWarmUp", "coinsStuck"};
+      "returnShareAfterWarmUp", "coinsStuck",
+      // and what a balance study sets the counts against
+      "slotOdds"};
   const std::string text = RunStatsJson(world.runtime, &watch);
   const nlohmann::ordered_json stats = nlohmann::ordered_json::parse(text);
   std::vector<std::string> keys;
@@ -56,6 +58,22 @@ TEST_F(RunStats, HoldEveryFigureUnderItsNameInTheirOrder) {
   std::vector<std::string> stateKeys;
   for (const auto& [key, value] : stats.at("state").items()) stateKeys.push_back(key);
   EXPECT_EQ(stateKeys, (std::vector<std::string>{"coins", "winCoins", "slotStock", "fieldBall", "slotMode", "side"}));
+}
+
+// The odds come from the slot's own tables, under the names the spins are
+// counted by, so a study can set each count against its odds.
+TEST_F(RunStats, StateTheSlotsOddsByModeAndResultFromItsTables) {
+  const nlohmann::json odds = StatsReadBack().at("slotOdds");
+  for (const char* mode : game::PlayStats::MODE_NAMES) {
+    double sum = 0;
+    for (const char* result : game::PlayStats::RESULT_NAMES) sum += odds.at(mode).at(result).get<double>();
+    EXPECT_NEAR(sum, 1.0, 1e-12) << mode;
+  }
+  EXPECT_DOUBLE_EQ(odds.at("NORMAL").at("JPC"), 0.002);
+  EXPECT_DOUBLE_EQ(odds.at("NORMAL").at("BALL"), 0.24);
+  EXPECT_DOUBLE_EQ(odds.at("FEVER").at("FIN"), 0.039);
+  EXPECT_DOUBLE_EQ(odds.at("SUPER_FEVER").at("WIN30"), 0.4);
+  EXPECT_DOUBLE_EQ(odds.at("SUPER_FEVER").at("FIN"), 0.0) << "the super fever's finish card pays five";
 }
 
 TEST_F(RunStats, WithoutAWatchHoldOnlyTheRunsOwnFigures) {

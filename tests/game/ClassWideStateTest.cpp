@@ -143,10 +143,11 @@ const ClassWideValue VALUES[] = {
      [](Scene&) {
        BetCounts::rounds = 3, BetCounts::won = 40, BetCounts::ballsDropped = 8;
        BetCounts::landings[2][1] = 1, BetCounts::jackpots = 1;
+       BetCounts::CountStake(20);
      },
      [] {
        return BetCounts::rounds == 0 && BetCounts::won == 0 && BetCounts::ballsDropped == 0 &&
-              BetCounts::landings[2][1] == 0 && BetCounts::jackpots == 0;
+              BetCounts::landings[2][1] == 0 && BetCounts::jackpots == 0 && BetCounts::byBet.empty();
      }},
 };
 

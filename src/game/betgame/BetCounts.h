@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 
 namespace zorvex::game {
 
@@ -23,10 +24,33 @@ struct BetCounts {
   static inline int64_t chancesPlayed = 0;  // chances run to their end
   static inline int64_t jackpots = 0;       // four OUT landings in a row
 
+  // The same by the bet they were made with, so that a balance run can tell
+  // what each size of bet gives back (the bet cannot change while a ball of
+  // it is in play, so a win's bet is the bet in force when it is paid).
+  struct ByBet {
+    int64_t rounds = 0;
+    int64_t staked = 0;
+    int64_t won = 0;
+  };
+  static inline std::map<int32_t, ByBet> byBet;
+
+  static void CountStake(int32_t bet) {
+    ++rounds;
+    staked += bet;
+    ByBet& tally = byBet[bet];
+    ++tally.rounds;
+    tally.staked += bet;
+  }
+  static void CountWin(int32_t bet, int64_t amount) {
+    won += amount;
+    byBet[bet].won += amount;
+  }
+
   static void Reset() {
     rounds = staked = won = ballsDropped = 0;
     landings = {};
     chancesWon = chancesPlayed = jackpots = 0;
+    byBet.clear();
   }
 };
 

@@ -194,7 +194,7 @@ void BetGamePocket::Settle(Object& ball) {
 
 void BetGamePocket::Pay(int32_t amount, bool showOnBanner, bool addToChanceTotal) {
   StaticValue::coins += amount;
-  BetCounts::won += amount;
+  BetCounts::CountWin(StaticValue::betCoins, amount);
   if (showOnBanner) WinInfo2::winBuf.push_back(amount);
   if (addToChanceTotal) Controller::total += amount;
 }

@@ -83,8 +83,7 @@ void BetTapToStart::TapToStartGame() {
   }
   const int32_t bet = StaticValue::betCoins;
   StaticValue::coins = StaticValue::coins - bet;
-  ++BetCounts::rounds;
-  BetCounts::staked += bet;
+  BetCounts::CountStake(bet);
   isStart = true;
 }
 
@@ -265,7 +264,7 @@ Sequence BetTapToStart::JackpotChance() {
     const int32_t jackpot = StaticValue::betCoins * JACKPOT_MULTIPLIER;
     total += jackpot;
     StaticValue::coins += jackpot;
-    BetCounts::won += jackpot;
+    BetCounts::CountWin(StaticValue::betCoins, jackpot);
     ++BetCounts::jackpots;
     // The chance's save came before the jackpot; a thousand bets are not
     // left to the next save, which a closed game might never make.

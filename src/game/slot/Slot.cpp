@@ -178,7 +178,7 @@ Sequence Slot::SlotModeSelector() {
 Sequence Slot::SlotStarter() {
   if (nowSlotMode != StaticValue::slotMode) co_await SlotModeSelector();
 
-  const int32_t a = Random::Range(0, 1000);
+  const int32_t a = Random::Range(0, DRAWS);
   SE::Play(SE::SPIN_START);
   const Hit result = ResultFor(nowSlotMode, a, StaticValue::fieldBall, [] { return Random::Range(0, 2); });
   const SLOT hit = result.hit;

@@ -29,6 +29,8 @@ class Slot : public Component {
   enum class SLOT : int32_t { MISS = 0, WIN5, WIN10, WIN20, WIN30, FIN, BALL, VOXEL_CHALLENGE, JPC };
 
   static constexpr int32_t CARD_COUNT = 7;
+  // A spin's result comes from one draw of 0 to DRAWS - 1, read by ResultFor.
+  static constexpr int32_t DRAWS = 1000;
   static constexpr int32_t SYMBOL_COUNT = 9;
   static constexpr int32_t STOCK_LAMP_COUNT = 10;
 
