@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "app/Autoplayer.h"
@@ -21,8 +22,10 @@
 #include "app/GameIdentity.h"
 #include "app/HeadlessProgress.h"
 #include "app/PlatformProviders.h"
+#include "app/ReplaySession.h"
 #include "app/RunStats.h"
 #include "app/RunTimeline.h"
+#include "app/StateHash.h"
 #include "app/TableWatch.h"
 #include "app/TreasureAutoplayer.h"
 #include "engine/audio/AudioBackend.h"
@@ -138,7 +141,7 @@ std::string DataDirectoryProblem(const std::string& directory) {
 // Headless: fixed frame length, the same physics step, no wall clock. It
 // draws nothing, unless a screenshot is asked for: then the frames are drawn
 // offscreen, without a display.
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& given, const Options& options, ReplaySession& replays) {
   Screen::SetSize(options.windowWidth, options.windowHeight);
   Display display;
   if (options.screenshot) {
@@ -148,6 +151,7 @@ int RunHeadless(const Options& options) {
   // Only the captured frame is drawn (see DrawnOnRequest.h).
   DrawnOnRequest renderer(display.renderer ? static_cast<Renderer&>(*display.renderer) : nullRenderer);
   PlatformServices services(renderer);  // no window events: the offscreen window has none to give
+  replays.Attach(services);
 
   RuntimeSettings settings;
   settings.measureStepTimes = options.statsFile.has_value();
@@ -177,19 +181,21 @@ int RunHeadless(const Options& options) {
   // Whole frames, rounded so that 5 s at 60 fps is exactly 300 frames; a
   // screenshot is taken after at least one drawn frame.
   auto framesFor = [&](double seconds) { return static_cast<uint64_t>(std::llround(seconds * options.frameRate)); };
-  const bool bounded = options.seconds.has_value() || options.screenshot.has_value();
-  const uint64_t frames = options.screenshot ? std::max<uint64_t>(1, framesFor(options.screenshotAt))
-                                             : (options.seconds ? framesFor(*options.seconds) : 0);
+  const bool bounded = options.seconds.has_value() || options.screenshot.has_value() || replays.Replaying();
+  const uint64_t frames = replays.Replaying() ? replays.Frames()
+                          : options.screenshot ? std::max<uint64_t>(1, framesFor(options.screenshotAt))
+                                               : (options.seconds ? framesFor(*options.seconds) : 0);
   if (!bounded)
     std::fputs("zorvex: running headless until interrupted (Ctrl+C); --seconds S ends it on its own\n", stderr);
   std::optional<HeadlessProgress> progress;
   progress.emplace(stderr, options.screenshot ? std::optional<double>(options.screenshotAt) : options.seconds);
   for (uint64_t frame = 0; (!bounded || frame < frames) && !interrupted && !runtime.QuitRequested(); ++frame) {
+    const double seconds = replays.Replaying() ? replays.SecondsOfFrame(frame + 1) : frameSeconds;
     const bool treasurePlays = treasurePlayer && treasurePlayer->BeforeFrame(runtime, frameSeconds);
     const bool betPlays = !treasurePlays && betPlayer && betPlayer->BeforeFrame(runtime, frameSeconds);
     if (player && !betPlays && !treasurePlays) player->BeforeFrame(frameSeconds);
     renderer.DrawFrames(!options.screenshot || frame + 1 == frames);
-    runtime.RunFrame(frameSeconds);
+    runtime.RunFrame(seconds);
     if (watch) watch->AfterFrame(runtime);
     if (timeline) timeline->AfterFrame(runtime);
     if (progress) progress->AfterFrame(runtime);
@@ -197,17 +203,21 @@ int RunHeadless(const Options& options) {
   progress.reset();  // its line ends before anything else is written
   int exitCode = options.screenshot ? TakeScreenshot(options) : 0;
   // The end of the run is the game going to the background: it saves, as on a phone.
-  runtime.DeliverApplicationPauseNow(true);
+  const bool endPause = replays.EndsWithPause(true);
+  if (endPause) runtime.DeliverApplicationPauseNow(true);
+  const std::string hash = HashText(GameStateHash(runtime));
   RunContext context;
   context.options = &options;
   context.timeline = timeline ? &*timeline : nullptr;
+  context.stateHash = hash;
   if (options.statsFile && !WriteRunStats(runtime, watch ? &*watch : nullptr, context, *options.statsFile))
     exitCode = 1;
+  if (const int failed = replays.Finish(given, runtime, hash, endPause)) exitCode = failed;
   return exitCode;
 }
 
 // In a window: frames as long as the wall clock says, drawn and heard.
-int RunWindowed(const Options& options) {
+int RunWindowed(const Options& given, const Options& options, ReplaySession& replays) {
   Display display;
   if (const int failed = OpenDisplay(options, false, display)) return failed;
   std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::OpenOrNone();
@@ -220,6 +230,9 @@ int RunWindowed(const Options& options) {
   scenes::Sounds::MakeAll();
 
   PlatformServices services(*display.renderer, display.window.get());
+  replays.Attach(services);
+  // The game lays itself out for the recorded screen, whatever size the window got.
+  if (replays.Replaying()) Screen::SetSize(replays.FirstWidth(), replays.FirstHeight());
   int exitCode = 0;
   {
     Runtime runtime;
@@ -230,22 +243,35 @@ int RunWindowed(const Options& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (exitCode == 0 && !runtime.QuitRequested() && !interrupted) {
+      if (replays.Replaying() && runtime.FrameCount() >= replays.Frames()) break;
       // A paused game stands still, as it would on a phone in the background.
       if (display.window->IsPaused()) {
         display.window->PumpEvents(runtime, PAUSED_WAIT_MILLISECONDS);
         last = Clock::now();
         if (display.window->IsPaused()) continue;
       }
-      const auto now = Clock::now();
-      double seconds = std::chrono::duration<double>(now - last).count();
-      last = now;
-      seconds = std::clamp(seconds, 1e-4, MAX_WINDOW_FRAME_SECONDS);
+      double seconds = 0.0;
+      if (replays.Replaying()) {
+        // The recorded frame's length, shown at the pace it was played.
+        seconds = replays.SecondsOfFrame(runtime.FrameCount() + 1);
+        last += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        std::this_thread::sleep_until(last);
+      } else {
+        const auto now = Clock::now();
+        seconds = std::chrono::duration<double>(now - last).count();
+        last = now;
+        seconds = std::clamp(seconds, 1e-4, MAX_WINDOW_FRAME_SECONDS);
+      }
       runtime.RunFrame(seconds);
       if (options.screenshot && runtime.Time() >= options.screenshotAt) {
         exitCode = TakeScreenshot(options);
         break;
       }
     }
+    const bool endPause = replays.EndsWithPause(false);
+    if (endPause) runtime.DeliverApplicationPauseNow(true);
+    if (const int failed = replays.Finish(given, runtime, HashText(GameStateHash(runtime)), endPause))
+      exitCode = failed;
   }  // the scene goes before the sound and the window
   Audio::SetBackend(nullptr);
   return exitCode;
@@ -253,11 +279,15 @@ int RunWindowed(const Options& options) {
 
 }  // namespace
 
-int Run(const Options& options) {
-  if (options.help) {
+int Run(const Options& given) {
+  if (given.help) {
     std::fputs(HelpText().c_str(), stdout);
     return 0;
   }
+  // A replay's own settings take the place of the command line's.
+  ReplaySession replays;
+  Options options;
+  if (const int failed = replays.Open(given, options)) return failed;
   scenes::RegisterAll();
   const std::string sceneName = options.scene.empty() ? std::string(scenes::FIRST_SCENE) : options.scene;
   if (!SceneRegistry::Find(sceneName)) {
@@ -275,6 +305,7 @@ int Run(const Options& options) {
     }
     Storage::SetDataDirectory(*options.dataDirectory);
   }
+  if (const int failed = replays.PrepareData(options)) return failed;
   // Every session opens on the title, which reads the main file; another
   // scene asked for is reached from there through the fade, and --side is
   // applied by the first pusher scene, over what the title read.
@@ -284,8 +315,8 @@ int Run(const Options& options) {
   game::Startup::lotteryRequests = options.lotteries;
   game::BetDebug::chancesAtStart = options.betChances;
   Audio::Recorder().SetCapacity(UNHEARD_AUDIO_RECORD);
-  if (options.headless) return RunHeadless(options);
-  return RunWindowed(options);
+  if (options.headless) return RunHeadless(given, options, replays);
+  return RunWindowed(given, options, replays);
 }
 
 }  // namespace zorvex::app

@@ -11,9 +11,9 @@
 namespace zorvex::app {
 namespace {
 
-// FNV-1a, 64 bits, over the program's bytes as the system runs it.
-std::string ProgramDigest() {
-  std::ifstream in("/proc/self/exe", std::ios::binary);
+// FNV-1a, 64 bits, over the program's bytes.
+std::string ProgramDigest(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   if (!in) return "unread";
   uint64_t hash = 14695981039346656037ull;
   std::array<char, 1 << 16> buffer{};
@@ -33,8 +33,13 @@ std::string ProgramDigest() {
 
 std::string BuildName() { return ZORVEX_BUILD_NAME; }
 
+std::string BuildIdentityOf(const std::string& programPath) {
+  return BuildName() + " program " + ProgramDigest(programPath);
+}
+
 std::string BuildIdentity() {
-  static const std::string identity = BuildName() + " program " + ProgramDigest();
+  // The program as the system runs it, whatever name it was started by.
+  static const std::string identity = BuildIdentityOf("/proc/self/exe");
   return identity;
 }
 

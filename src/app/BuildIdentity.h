@@ -12,5 +12,7 @@ std::string BuildName();
 // of the same commit by other compilers or flags can play another game (the
 // physics is floating point), so only the very same program is the same build.
 std::string BuildIdentity();
+// The same for another program of this build (its name with that program's digest).
+std::string BuildIdentityOf(const std::string& programPath);
 
 }  // namespace zorvex::app

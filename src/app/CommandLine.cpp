@@ -274,6 +274,25 @@ class Declarations {
                 o.betChances = static_cast<int>(n);
                 return "";
               });
+    ValueFlag("--record", "FILE",
+              "write a replay of the run to FILE at its end: the seed,\n"
+              "the settings, the saves it started from and every input,\n"
+              "with the hash of the game's state at the end",
+              [&o](const std::string& value) -> std::string {
+                if (value.empty()) return "--record needs a file name";
+                o.recordFile = value;
+                return "";
+              });
+    ValueFlag("--replay", "FILE",
+              "play the replay in FILE back (headless or in a window) and\n"
+              "check that it ends in the recorded state; its saves are\n"
+              "kept in a folder of its own (or --data-dir, which must\n"
+              "hold no saves)",
+              [&o](const std::string& value) -> std::string {
+                if (value.empty()) return "--replay needs a file name";
+                o.replayFile = value;
+                return "";
+              });
   }
 
   // A switch is on when it is there; it takes no "=value".
@@ -310,8 +329,21 @@ class Declarations {
     return message;
   }
 
+  // A replay brings its own seed, settings and input: a flag that would
+  // change them is refused rather than quietly ignored or obeyed.
+  std::string ReplayProblem() const {
+    if (options_.recordFile) return "--record and --replay do not go together";
+    for (const char* flag : {"--seed", "--seconds", "--frame-rate", "--scene", "--window", "--side", "--no-ads",
+                             "--debug", "--lotteries", "--bet-chances", "--screenshot", "--at"})
+      if (app_.count(flag) > 0) return std::string(flag) + " comes from the replay file; it does not go with --replay";
+    if (options_.autoplay) return "--autoplay does not go with --replay: the replay plays its recorded input";
+    return "";
+  }
+
   std::string CrossFlagProblem() const {
     const Options& o = options_;
+    if (o.replayFile)
+      if (std::string problem = ReplayProblem(); !problem.empty()) return problem;
     if (sawAt_ && !o.screenshot) return "--at only goes with --screenshot";
     if (o.statsFile && !o.headless) return "--stats only goes with --headless";
     if (o.screenshot && !HasPictureEnding(*o.screenshot))

@@ -30,6 +30,8 @@ struct Options {
   // Lotteries to queue once the table has opened: first, voxel, jackpot chance.
   std::array<int, 3> lotteries{};
   int betChances = 0;  // jackpot chances owed as the first bet game opens
+  std::optional<std::string> recordFile;  // write the run's replay here at its end
+  std::optional<std::string> replayFile;  // play this replay back instead of a player
 };
 
 struct ParseResult {

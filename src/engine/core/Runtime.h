@@ -71,6 +71,10 @@ class Runtime {
 
   // Delivered to the components at the start of the next frame.
   void NotifyApplicationPause(bool paused) { pauseNotices_.push_back(paused); }
+  // The notices not yet delivered, in order (a recording notes them), and
+  // their withdrawal (a replay's own notices stand in for the window's).
+  const std::vector<bool>& PendingPauseNotices() const { return pauseNotices_; }
+  void DiscardPauseNotices() { pauseNotices_.clear(); }
   // Delivered at once, between frames: the end of a headless run counts as
   // the application going to the background.
   void DeliverApplicationPauseNow(bool paused);

@@ -15,12 +15,16 @@ class Keyboard {
  public:
   // --- readings for this frame ---
   static bool WentDown(char key);
+  // The keys pressed since the last frame, in order.
+  static const std::vector<char>& FrameKeys() { return frameKeys_; }
 
   // --- feeding ---
   // Upper-case letters are taken as their lower-case key.
   static void Press(char key);
   // Makes what was fed since the last latch this frame's readings.
   static void LatchFrame();
+  // Forgets what was fed since the last latch (a replay's input stands in for it).
+  static void DiscardPending() { pending_.clear(); }
   // Nothing pressed and nothing pending (tests).
   static void Reset();
 

@@ -41,6 +41,11 @@ void Pointer::LatchFrame() {
   }
 }
 
+void Pointer::DiscardPending() {
+  pending_.clear();
+  feedPressed_ = pressed_;
+}
+
 void Pointer::Reset() {
   position_ = {};
   pressed_ = wentDown_ = wentUp_ = feedPressed_ = false;

@@ -36,6 +36,9 @@ class Pointer {
   static void Release(Vector2 position);
   // Makes what was fed since the last latch this frame's readings.
   static void LatchFrame();
+  // Forgets what was fed since the last latch, as if it never came: the
+  // feed goes back to the latched state (a replay's input stands in for it).
+  static void DiscardPending();
   // Back to released, at the origin, with nothing pending (tests).
   static void Reset();
 

@@ -3,6 +3,7 @@
 // same seed and the same input give the same game. The generator and the way
 // draws are made from it are our own, so runs match on every platform.
 
+#include <array>
 #include <cstdint>
 
 namespace zorvex {
@@ -19,6 +20,8 @@ class Random {
   // How a real draw maps 32 raw bits onto lo..hi: all-zero bits give lo and
   // all-one bits give hi exactly.
   static float RealFromBits(uint32_t bits, float lo, float hi);
+  // Where the generator stands: two runs that drew the same numbers agree.
+  static std::array<uint64_t, 2> State() { return {state_[0], state_[1]}; }
 
  private:
   static uint64_t state_[2];

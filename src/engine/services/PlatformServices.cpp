@@ -9,8 +9,10 @@ namespace zorvex {
 
 void PlatformServices::ProcessEvents(Runtime& runtime) {
   if (window_) window_->PumpEvents(runtime);
+  if (hook_) hook_->BeforeLatch(runtime);
   Pointer::LatchFrame();
   Keyboard::LatchFrame();
+  if (hook_) hook_->AfterLatch(runtime);
   if (Scene* scene = runtime.CurrentScene()) router_.Route(*scene, Screen::Width(), Screen::Height());
 }
 

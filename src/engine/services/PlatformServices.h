@@ -15,10 +15,24 @@ namespace zorvex {
 
 class Window;
 
+// Stands beside the frame's input: after the window's events and before
+// they are latched for the frame, then after the latch. A replay puts its
+// recorded input in place of the window's before the latch; a recording
+// notes what was latched.
+class InputHook {
+ public:
+  virtual ~InputHook() = default;
+  virtual void BeforeLatch(Runtime& /*runtime*/) {}
+  virtual void AfterLatch(Runtime& /*runtime*/) {}
+};
+
 class PlatformServices : public FrameServices {
  public:
   // The window may be none; both must outlive the services.
   PlatformServices(Renderer& renderer, Window* window = nullptr) : renderer_(renderer), window_(window) {}
+
+  // None by default; the hook must outlive the services or be taken off first.
+  void SetInputHook(InputHook* hook) { hook_ = hook; }
 
   void ProcessEvents(Runtime& runtime) override;
   void Render(Scene& scene) override;
@@ -28,6 +42,7 @@ class PlatformServices : public FrameServices {
  private:
   Renderer& renderer_;
   Window* window_;
+  InputHook* hook_ = nullptr;
   PointerRouter router_;
 };
 
