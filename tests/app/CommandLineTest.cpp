@@ -40,6 +40,18 @@ TEST(CommandLine, ReadsTheMeasuringFlags) {
   EXPECT_EQ(parsed.options->statsFile, "/tmp/z/s.json");
 }
 
+// A replay takes the data directory and the stats file: neither changes the game.
+TEST(CommandLine, ReadsTheReplayFlagsWithWhatGoesWithThem) {
+  ParseResult recording = ParseCommandLine({"--headless", "--autoplay", "--seed", "4", "--record", "a.replay"});
+  ASSERT_TRUE(recording.options) << recording.error;
+  EXPECT_EQ(recording.options->recordFile, "a.replay");
+  ParseResult replay =
+      ParseCommandLine({"--headless", "--replay", "a.replay", "--data-dir", "/tmp/z", "--stats", "/tmp/z/s.json"});
+  ASSERT_TRUE(replay.options) << replay.error;
+  EXPECT_EQ(replay.options->replayFile, "a.replay");
+  EXPECT_EQ(replay.options->dataDirectory, "/tmp/z");
+}
+
 TEST(CommandLine, ReadsTheDebugKeysAndTheLotteriesToQueue) {
   ParseResult parsed = ParseCommandLine({"--debug", "--lotteries", "jackpot=2,first=500"});
   ASSERT_TRUE(parsed.options) << parsed.error;
@@ -123,7 +135,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"switch_given_a_value", {"--headless=false"}, "--headless takes no value"},
                       BadLine{"unknown_flag_before_a_bad_value", {"--bogus", "--seed", "x"},
                               "unknown option '--bogus'"},
-                      BadLine{"bad_value_before_an_unknown_flag", {"--seed", "x", "--bogus"}, "not 'x'"}));
+                      BadLine{"bad_value_before_an_unknown_flag", {"--seed", "x", "--bogus"}, "not 'x'"},
+                      BadLine{"replay_without_a_file", {"--replay", ""}, "--replay needs a file name"},
+                      BadLine{"record_without_a_file", {"--record", ""}, "--record needs a file name"},
+                      BadLine{"record_and_replay", {"--record", "a.replay", "--replay", "b.replay"},
+                              "--record and --replay do not go together"},
+                      BadLine{"replay_with_its_own_seed", {"--replay", "a.replay", "--seed", "4"},
+                              "--seed comes from the replay file"},
+                      BadLine{"replay_with_a_side", {"--side", "1", "--replay", "a.replay"},
+                              "--side comes from the replay file"},
+                      BadLine{"replay_for_a_while", {"--replay", "a.replay", "--seconds", "10"},
+                              "--seconds comes from the replay file"},
+                      BadLine{"replay_at_another_frame_rate", {"--replay", "a.replay", "--frame-rate", "30"},
+                              "--frame-rate comes from the replay file"},
+                      BadLine{"replay_with_a_simulated_player", {"--replay", "a.replay", "--autoplay"},
+                              "--autoplay does not go with --replay"}));
 
 struct GoodLine {
   std::string name;  // how the case shows in a test run
