@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "BuildName.h"
+#include "app/BuildName.h"  // made at build time (BuildIdentity.cmake)
 
 namespace zorvex::app {
 namespace {
