@@ -168,7 +168,8 @@ int RunHeadless(const Options& given, const Options& options, ReplaySession& rep
   std::optional<TreasureAutoplayer> treasurePlayer;
   const bool asksForLotteries =
       std::any_of(options.lotteries.begin(), options.lotteries.end(), [](int count) { return count > 0; });
-  if (options.autoplay || asksForLotteries) treasurePlayer.emplace(options.seed);
+  // A replay's recording holds that hand's taps already.
+  if ((options.autoplay || asksForLotteries) && !replays.Replaying()) treasurePlayer.emplace(options.seed);
   std::optional<TableWatch> watch;
   if (options.statsFile) watch.emplace();
   std::optional<RunTimeline> timeline;
