@@ -67,6 +67,7 @@ def pusher_run(seed, side, dropped, credited, lost, empty_at=None):
         "slotModeChanges": {"toFever": 1, "toNormal": 1, "toSuperFever": 0},
         "lotteries": {"FIRSTLOT": {"queued": 3, "started": 3, "ended": 3}},
         "firstLotteryPrizes": {"WIN5": 2, "WIN50": 1},
+        "voxelPockets": {"WIN50": 7, "WIN75": 1, "WIN100": 1, "JPC": 1},
         "returnShareAfterWarmUp": credited / dropped,
         "settings": {"build": "zorvex test", "scene": "MainGame", "seed": seed, "side": side},
         "slotOdds": {"NORMAL": {"MISS": 0.401, "WIN5": 0.35, "BALL": 0.24, "JPC": 0.002},
@@ -162,6 +163,12 @@ class ReportBuilder(unittest.TestCase):
         self.assertEqual(row(rows, "event", "lottery FIRSTLOT played")["count"], "15")
         self.assertEqual(row(rows, "event", "lottery FIRSTLOT played")["per hour"], "6.00")
         self.assertEqual(row(rows, "event", "first lottery prize WIN50")["per hour"], "2.00")
+
+    def test_the_bonus_pockets_are_shares_of_their_lotterys_balls(self):
+        rows = self.tables["Voxel lottery: the pocket that caught the ball (50 balls)"]
+        self.assertEqual(row(rows, "pocket", "WIN50")["share (95% CI)"], "0.700 ± 0.127")  # 35 of 50
+        self.assertEqual(row(rows, "pocket", "JPC")["per hour"], "2.00")
+        self.assertNotIn("Jackpot chance: every ball by pocket", "".join(k or "" for k in self.tables))
 
     def test_the_bet_game_return_is_shown_for_each_bet(self):
         rows = self.tables["### Return per round by bet"]
