@@ -221,6 +221,15 @@ TEST(RefusedReplays, AreMadeFromAFileThatPlays) {
   EXPECT_EQ(run.exitCode, 1) << run.output;
 }
 
+TEST(RefusedRecordings, AFileThatCouldNotBeWrittenIsRefusedBeforeTheRun) {
+  const ProgramResult run = RunZorvex("--headless --seconds 600 --record /nonexistent/folder/run.replay");
+  EXPECT_EQ(run.exitCode, EXIT_BAD_COMMAND_LINE) << run.output;
+  EXPECT_NE(run.output.find("--record /nonexistent/folder/run.replay cannot be written: there is no folder"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("LoadFile."), std::string::npos) << "the run never started: " << run.output;
+}
+
 TEST(RefusedReplays, AFileThatIsNotThereIsNamed) {
   const ProgramResult run = RunZorvex("--headless --replay /nonexistent/run.replay");
   EXPECT_EQ(run.exitCode, EXIT_BAD_COMMAND_LINE) << run.output;
