@@ -152,11 +152,13 @@ class ReportBuilder(unittest.TestCase):
         self.assertEqual(miss["spins"], "100")
         self.assertEqual(miss["per hour"], "40.0")  # 100 in five runs of half an hour
         self.assertEqual(miss["stated odds"], "0.401")
-        self.assertTrue(miss["share of spins (95% CI)"].startswith("0.500 ± 0.069"))
+        # 100 of 200: the Wilson interval, worked out by hand
+        self.assertEqual(miss["share of spins (95% CI)"], "0.500 (0.431 to 0.569)")
         never = row(rows, "result", "JPC")  # never drawn here, and still set against its odds
         self.assertEqual((never["spins"], never["stated odds"]), ("0", "0.002"))
         fever = self.tables["Mode FEVER: 20 spins, 8.0 an hour"]
-        self.assertEqual(row(fever, "result", "BALL")["share of spins (95% CI)"], "1.000 ± 0.000")
+        # 20 of 20 still leaves room below: the interval does not shrink to a point
+        self.assertEqual(row(fever, "result", "BALL")["share of spins (95% CI)"], "1.000 (0.839 to 1.000)")
 
     def test_lotteries_and_prizes_are_counted_per_hour(self):
         rows = self.tables["### Lotteries, prizes and jackpots per hour"]
@@ -166,7 +168,7 @@ class ReportBuilder(unittest.TestCase):
 
     def test_the_bonus_pockets_are_shares_of_their_lotterys_balls(self):
         rows = self.tables["Voxel lottery: the pocket that caught the ball (50 balls)"]
-        self.assertEqual(row(rows, "pocket", "WIN50")["share (95% CI)"], "0.700 ± 0.127")  # 35 of 50
+        self.assertEqual(row(rows, "pocket", "WIN50")["share (95% CI)"], "0.700 (0.562 to 0.809)")  # 35 of 50
         self.assertEqual(row(rows, "pocket", "JPC")["per hour"], "2.00")
         self.assertNotIn("Jackpot chance: every ball by pocket", "".join(k or "" for k in self.tables))
 
