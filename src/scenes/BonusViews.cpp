@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
+#include "scenes/Lettering.h"
 #include "scenes/Materials.h"
 #include "scenes/TableLayout.h"
 
@@ -65,12 +66,8 @@ void Lamps(Picture& picture, float inset, float spacing) {
 }
 
 TextStyle GoldLetters(int size) {
-  TextStyle style;
-  style.size = size;
-  style.face = FontFace::SANS_BOLD;
-  style.paint = Paint::Vertical(Color::Hex(0xFFF6C8), Color::Hex(AMBER));
-  style.outline = 6;
-  style.outlineColor = Color::Hex(0x4A1E00);
+  TextStyle style = lettering::Style(FontFace::SANS_BOLD, size, Paint::Vertical(Color::Hex(0xFFF6C8), Color::Hex(AMBER)), 6,
+                                     Color::Hex(0x4A1E00));
   style.shadowOffset = {0, 6};
   return style;
 }
@@ -105,10 +102,7 @@ std::shared_ptr<const Texture> VoxelSignTexture() {
     picture.OutlineRoundedRect({10, 10, 556, 236}, 24, 8, Paint::Horizontal(Color::Hex(GOLD), Color::Hex(0xFF7A3D)));
     Lamps(picture, 30.0f, 44.0f);
     picture.DrawText("VOXEL", GoldLetters(110), {288, 118});
-    TextStyle line;
-    line.size = 44;
-    line.paint = Color::Hex(0x9FE8FF);
-    picture.DrawText("LOTTERY", line, {288, 196});
+    picture.DrawText("LOTTERY", lettering::Style(FontFace::SANS_BOLD, 44, Color::Hex(0x9FE8FF)), {288, 196});
     return picture.ToTexture("VoxelTray.Sign");
   }();
   return texture;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Picture.h"
+#include "scenes/Lettering.h"
 
 namespace zorvex::scenes {
 namespace {
@@ -13,13 +14,7 @@ const Color GOLD_LIGHT = Color::Hex(0xFFF6C4);
 const Color GOLD_DEEP = Color::Hex(0xC9780F);
 
 TextStyle Letters(int size, Paint paint, int outline, Color outlineColor) {
-  TextStyle style;
-  style.face = FontFace::SANS_BOLD;
-  style.size = size;
-  style.paint = paint;
-  style.outline = outline;
-  style.outlineColor = outlineColor;
-  return style;
+  return lettering::Style(FontFace::SANS_BOLD, size, paint, outline, outlineColor);
 }
 
 // The largest size, from `size` down, at which the text fits `width`.

@@ -38,6 +38,7 @@
 #include "scenes/BonusFields.h"
 #include "scenes/BonusViews.h"
 #include "scenes/FirstLottery.h"
+#include "scenes/Lettering.h"
 #include "scenes/Materials.h"
 #include "scenes/Pictures.h"
 #include "scenes/Shell.h"
@@ -364,16 +365,10 @@ const Sprite& NoCoinsPlate() {
     Picture picture(static_cast<int>(W), static_cast<int>(H));
     picture.FillRoundedRect({4, 4, W - 8, H - 8}, 36, Paint::Vertical(Color::Hex(0x2A1450, 0.92f), Color::Hex(0x12082A, 0.92f)));
     picture.OutlineRoundedRect({4, 4, W - 8, H - 8}, 36, 4.0f, Color::Hex(0xF2B632));
-    TextStyle title;
-    title.size = 64;
-    title.paint = Paint::Vertical(Color::Hex(0xFFF4C2), Color::Hex(0xF2B632));
-    title.outline = 4;
-    title.outlineColor = Color::Hex(0x3A2200);
+    const TextStyle title = lettering::Style(FontFace::SANS_BOLD, 64,
+                                             Paint::Vertical(Color::Hex(0xFFF4C2), Color::Hex(0xF2B632)), 4, Color::Hex(0x3A2200));
     picture.DrawText("NO COINS LEFT", title, {W * 0.5f, 70.0f});
-    TextStyle line;
-    line.face = FontFace::SANS;
-    line.size = 30;
-    line.paint = Color::Hex(0xE8E0FF);
+    const TextStyle line = lettering::Style(FontFace::SANS, 30, Color::Hex(0xE8E0FF));
     picture.DrawText("Coins that fall over the edge come back to you", line, {W * 0.5f, 148.0f});
     return picture.ToSprite("NoCoinsPlate");
   }();

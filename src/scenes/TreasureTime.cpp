@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/bonus/TreasureGame.h"
+#include "scenes/Lettering.h"
 
 namespace zorvex::scenes {
 namespace {
@@ -76,17 +77,10 @@ const Sprite& Board() {
     Picture picture(static_cast<int>(W), static_cast<int>(H));
     picture.FillRoundedRect({8, 8, W - 16, H - 16}, 48, Paint::Vertical(Color::Hex(0x1C0F3A, 0.94f), Color::Hex(0x0A0618, 0.94f)));
     picture.OutlineRoundedRect({8, 8, W - 16, H - 16}, 48, 8.0f, Paint::Horizontal(Color::Hex(0xF5C542), Color::Hex(0xFF7A3D)));
-    TextStyle title;
-    title.face = FontFace::SERIF_BOLD;
-    title.size = 84;
-    title.paint = Paint::Vertical(Color::Hex(0xFFF6C8), Color::Hex(0xE8850C));
-    title.outline = 6;
-    title.outlineColor = Color::Hex(0x4A1400);
+    const TextStyle title = lettering::Style(FontFace::SERIF_BOLD, 84,
+                                             Paint::Vertical(Color::Hex(0xFFF6C8), Color::Hex(0xE8850C)), 6, Color::Hex(0x4A1400));
     picture.DrawText("TREASURE TIME", title, {W * 0.5f, 90.0f});
-    TextStyle hint;
-    hint.face = FontFace::SANS;
-    hint.size = 36;
-    hint.paint = Color::Hex(0xE8E0FF);
+    const TextStyle hint = lettering::Style(FontFace::SANS, 36, Color::Hex(0xE8E0FF));
     picture.DrawText("Tap a card: FIN ends the game", hint, {W * 0.5f, H - 60.0f});
     return picture.ToSprite("Treasure.Board");
   }();
