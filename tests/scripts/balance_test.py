@@ -228,6 +228,31 @@ class StudyDriver(unittest.TestCase):
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 
+    def test_runs_given_to_this_machine_in_a_login_file_land_in_the_folder(self):
+        # With --sshloginfile every run works in a folder of parallel's own,
+        # and parallel brings files back only from other machines: the runs
+        # it keeps here (':') must still end up in the study's folder.
+        folder = tempfile.mkdtemp(prefix="zorvex-study-test-")
+        home = tempfile.mkdtemp(prefix="zorvex-study-home-")
+        try:
+            logins = os.path.join(home, "machines")
+            with open(logins, "w") as f:
+                f.write("2/:\n")
+            command = [STUDY, "--seeds", "1", "--minutes", "0.1", "--sides", "0", "--bet-seeds", "1",
+                       "--bet-minutes", "0.1", "--sshloginfile", logins, "--zorvex", GAME, folder]
+            result = subprocess.run(command, capture_output=True, text=True, env=dict(os.environ, HOME=home))
+            self.assertEqual(result.returncode, 0, result.stderr)
+            for name in ("BetGame-seed001", "MainGame-side0-seed001"):
+                with open(os.path.join(folder, "runs", name, "stats.json")) as f:
+                    self.assertEqual(json.load(f)["scene"], name.split("-")[0])
+            self.assertIn("from 2 runs", result.stdout)
+            work = os.path.join(home, ".parallel", "tmp")
+            left = [entry for entry in os.listdir(work) if entry != "sshlogin"] if os.path.isdir(work) else []
+            self.assertEqual(left, [], "work folders left behind")
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+            shutil.rmtree(home, ignore_errors=True)
+
     def test_a_bad_option_is_refused_with_exit_code_two(self):
         for args, says in ((["--seeds", "0", "x"], "--seeds needs a whole number"),
                            (["--sides", "2", "x"], "--sides needs settings from 0 to 1"),
