@@ -110,8 +110,10 @@ class Reader {
     if (!Word("bet-chances") || !Count(r.betChances)) return Damage("bet-chances");
     while (Peek("start-file")) {
       Word("start-file");
-      ReplayStartFile& file = r.startFiles.emplace_back();
-      if (!StartFileName(file.name) || !HexBytes(file.bytes)) return Damage("start-file");
+      ReplayStartFile file;
+      if (!StartFileName(file.name) || !HexBytes(file.bytes) || Holds(r.startFiles, file.name))
+        return Damage("start-file");  // a second copy of a file would leave which one counts to chance
+      r.startFiles.push_back(std::move(file));
     }
     if (!Word("frames") || !Unsigned(r.frames) || r.frames > MAX_FRAMES) return Damage("frames");
     if (!Word("end-pause") || !Flag(r.endPause)) return Damage("end-pause");
@@ -206,6 +208,9 @@ class Reader {
     for (std::string_view allowed : Replay::START_FILE_NAMES)
       if (f == allowed) name = std::string(f);
     return !name.empty();
+  }
+  static bool Holds(const std::vector<ReplayStartFile>& files, const std::string& name) {
+    return std::any_of(files.begin(), files.end(), [&](const ReplayStartFile& f) { return f.name == name; });
   }
   bool HexBytes(Bytes& bytes) {
     std::string_view f;

@@ -168,6 +168,11 @@ const BadFile BAD_FILES[] = {
        return Rechecked(Replaced(good, "\nframes ", "\nstart-file ../../escape.dat 00\nframes "));
      },
      "should hold start-file"},
+    {"a_start_file_twice",
+     [](const std::string& good) {
+       return Rechecked(Replaced(good, "\nframes ", "\nstart-file MainData.dat 00\nframes "));
+     },
+     "should hold start-file"},
     {"an_event_past_the_end",
      [](const std::string& good) { return Rechecked(Replaced(good, "\nhash ", "\n999999 K 31\nhash ")); },
      "should hold an input event"},
