@@ -22,8 +22,12 @@
 // and tower.
 //
 // Usage: bench_TableBench [--loads 300,600] [--seconds 10] [--only game|stock] [--workers N]
+//                         [--passes N] [--repeat N]
 // (--workers: the game's path with N contact workers instead of as many as
-// the machine gives; the results are the same, only the time differs)
+// the machine gives; the results are the same, only the time differs.
+// --passes: the game's path with N solver passes instead of the game's own,
+// for tuning; that changes the results. --repeat: each load measured N times,
+// stock and game in turn, the lines giving the median times)
 
 #include <algorithm>
 #include <chrono>
@@ -269,6 +273,12 @@ std::vector<size_t> ParseLoads(const std::string& text) {
   return loads;
 }
 
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+}
+
 double AnalyticShare(const Measured& m) {
   return 100.0 * static_cast<double>(m.analytic) / static_cast<double>(std::max<uint64_t>(1, m.analytic + m.general));
 }
@@ -281,6 +291,7 @@ int main(int argc, char** argv) {
   std::vector<size_t> loads{300, 600};
   float seconds = 10.0f;
   std::string only;
+  int repeat = 1;
   std::optional<PhysicsSettings> game;  // the scene's own settings
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
@@ -288,8 +299,13 @@ int main(int argc, char** argv) {
     if (flag == "--seconds") seconds = std::max(0.2f, static_cast<float>(std::atof(argv[i + 1])));
     if (flag == "--only") only = argv[i + 1];
     if (flag == "--workers") {
-      game = PhysicsSettings{};
+      if (!game) game = PhysicsSettings{};
       game->contactWorkers = std::max(1, std::atoi(argv[i + 1]));
+    }
+    if (flag == "--repeat") repeat = std::max(1, std::atoi(argv[i + 1]));
+    if (flag == "--passes") {
+      if (!game) game = PhysicsSettings{};
+      game->solverIterations = std::max(1, std::atoi(argv[i + 1]));
     }
   }
   scenes::RegisterAll();
@@ -299,9 +315,23 @@ int main(int argc, char** argv) {
   int through = 0;
   std::string resting;
   for (size_t load : loads) {
+    // Both paths play the same table every time; only the clock differs, so
+    // repeated runs (stock and game in turn, sharing the machine's moods)
+    // report the median of their times and the figures of the last.
     Measured naive, fast;
-    if (only != "game") naive = Measure(stock, load, seconds, false);
-    if (only != "stock") fast = Measure(game, load, seconds, true);
+    std::vector<double> naiveMs, fastMs, fastP95Ms;
+    for (int run = 0; run < repeat; ++run) {
+      if (only != "game") naive = Measure(stock, load, seconds, false);
+      if (only != "stock") fast = Measure(game, load, seconds, true);
+      naiveMs.push_back(naive.meanMs);
+      fastMs.push_back(fast.meanMs);
+      fastP95Ms.push_back(fast.p95Ms);
+      if (repeat > 1)
+        std::printf("load %zu run %d: stock %.2f ms/step, game %.2f ms/step\n", load, run + 1, naive.meanMs, fast.meanMs);
+    }
+    naive.meanMs = Median(naiveMs);
+    fast.meanMs = Median(fastMs);
+    fast.p95Ms = Median(fastP95Ms);
     std::printf("load %zu: stock %zu coins, %.2f ms/step (p95 %.2f), %.0f awake and %.0f touching pairs a step; "
                 "game %zu coins, %.2f ms/step (p95 %.2f, cpu %.2f), %.0f awake and %.0f touching pairs a step, %d of %d asleep "
                 "at the end, coin contacts %.1f%% analytic\n",
