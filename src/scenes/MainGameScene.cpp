@@ -269,11 +269,20 @@ std::shared_ptr<const Texture> DeckTexture() {
 // back off the glass slides down onto the guide. It is a solid block down
 // into the plate's body (which passes through scenery), so there is no room
 // under it for a coin to come to rest out of reach.
+//
+// Its low end lies over the guide's last stretch. When it began at the
+// guide's high end, its end face (square to the slope, so leaning back as it
+// goes down) stood behind the guide and the plate's cover over a pocket on
+// the plate's top; a payout coin rolling on edge off the board's end was
+// pushed out through that face, down into the pocket, and stood there on
+// edge for good.
 void BuildBackboard(Scene& scene) {
-  // A hair above the guide's top at its high end, so a coin sliding down
-  // steps down onto the guide instead of catching on its edge.
-  const Vector3 low{0.0f, GLASS_BOTTOM_Y + 0.06f, GUIDE_HIGH_Z};
+  // The slope passes a hair above the guide's top at its high end, so a coin
+  // sliding down steps down onto the guide instead of catching on its edge.
+  const Vector3 overGuideEnd{0.0f, GLASS_BOTTOM_Y + 0.06f, GUIDE_HIGH_Z};
   const Vector3 high{0.0f, BACKBOARD_TOP_Y, BACK_Z};
+  const Vector3 slope = high - overGuideEnd;
+  const Vector3 low = overGuideEnd - slope * (BACKBOARD_REACH_OVER_GUIDE / slope.z);
   const Vector3 run = high - low;
   const Vector3 down = Vector3{0.0f, run.z, -run.y}.Normalized() * (BACKBOARD_THICKNESS * 0.5f);
   Object& board = SolidBox(scene, "Backboard", (low + high) * 0.5f - down,

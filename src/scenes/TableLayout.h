@@ -66,6 +66,11 @@ inline constexpr float SCRAPER_HEIGHT = 0.6f;
 // bounces back off the glass slides down it onto the guide.
 inline constexpr float BACKBOARD_TOP_Y = 5.0f;  // at the back wall
 inline constexpr float BACKBOARD_THICKNESS = 3.0f;  // down into the plate's body
+// The backboard's low end reaches this far in front of the guide's high end
+// (along z), lying over the guide's last stretch: its end face then slants
+// down into the guide and the plate's cover instead of standing behind them
+// over an open pocket.
+inline constexpr float BACKBOARD_REACH_OVER_GUIDE = 0.3f;
 
 inline constexpr float GLASS_Z = 14.0f;           // thrown coins hit it and drop onto the playfield
 inline constexpr float GLASS_BOTTOM_Y = 2.2f;

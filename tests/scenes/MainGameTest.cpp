@@ -173,6 +173,36 @@ INSTANTIATE_TEST_SUITE_P(Places, PlateTop,
                                            PlateTopCase{"by_the_left_wall", 5.6f, 15.3f},
                                            PlateTopCase{"by_the_right_wall", -5.6f, 15.2f}));
 
+// Payout coins bounce back off the glass and come down where the board over
+// the plate's back meets the coin guide. None may be pushed through there
+// into the space behind the plate's cover, where measured runs found coins
+// standing on edge on the plate's top, out of everything's reach. The two
+// coins are a measured run's (seed 19, side 0) a moment before the first one
+// went in: it rolls on edge down the board's low end as the second falls
+// past it from the glass.
+TEST_F(MainGameTest, APayoutCoinRollingOffTheBoardOverThePlatesBackStaysOutOfTheSpaceBehindItsCover) {
+  world.RunFrames(3);
+  struct Measured {
+    Vector3 position, angles, velocity;
+  };
+  const Measured measured[] = {{{-4.1724f, 2.3548f, 16.7676f}, {286.9332f, 350.3869f, 192.7946f}, {2.0132f, -1.1554f, 1.4299f}},
+                               {{-4.7975f, 3.2256f, 15.9416f}, {10.8048f, 357.4920f, 117.1216f}, {1.1790f, -22.8970f, 2.0846f}}};
+  std::vector<ObjectRef> coins;
+  for (const Measured& m : measured) {
+    Object& coin = PlaceCoin(m.position, m.velocity);
+    coin.GetTransform().SetEulerAngles(m.angles);
+    coins.push_back(coin);
+  }
+  world.RunFrames(3 * 60);
+  for (const ObjectRef& coin : coins) {
+    if (!coin) continue;
+    const Vector3 p = coin->GetTransform().Position();
+    const bool behindTheCover = std::abs(p.x) < table::HALF_WIDTH && p.z > table::GUIDE_HIGH_Z - 0.05f &&
+                                p.y > table::PLATE_HEIGHT && p.y < table::GLASS_BOTTOM_Y - 0.25f;
+    EXPECT_FALSE(behindTheCover) << "behind the plate's cover at x " << p.x << ", y " << p.y << ", z " << p.z;
+  }
+}
+
 // A long run with a simulated player: nothing is created or lost unseen, and
 // no coin ever ends up under the playfield.
 TEST_F(MainGameTest, EveryCoinIsAccountedForAndNoneFallsThroughTheTable) {

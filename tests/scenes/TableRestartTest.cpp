@@ -21,7 +21,7 @@
 namespace zorvex::scenes {
 namespace {
 
-constexpr int RESTART_TOLERANCE = 30;  // coins over the first 10 s; see the measurements in the test
+constexpr int RESTART_TOLERANCE = 40;  // coins over the first 10 s; see the measurements in the test
 
 using game::SaveData;
 using game::StaticValue;
@@ -78,9 +78,9 @@ TEST_F(TableRestart, AReopenedTableCreditsWhatTheSameTableCreditsWhenNotClosed) 
     StaticValue::winCoins = 0;  // no payout feed: only the plate moves the pile
     table->RunFrame(FRAME);
     HeapUp(*table->CurrentScene(), 900);
-    // The heap settles into a pile pressed against the edge, and the plate
-    // stands far forward when the table is saved (phase 1.5).
-    Run(*table, 11.0);
+    // The heap spills over the edge; the table is saved while the pile
+    // still reaches it.
+    Run(*table, 6.0);
     SaveData::SaveAll(*table->CurrentScene());
     notClosed = CreditedOver(*table, 10.0);
   }
@@ -88,13 +88,14 @@ TEST_F(TableRestart, AReopenedTableCreditsWhatTheSameTableCreditsWhenNotClosed) 
   const int32_t credited = CreditedOver(*reopened, 10.0);  // from the file's balance: a coin saved mid-fall counts
   // A pile is chaotic: a coin's spin is not saved, and the contacts start
   // afresh, so the two runs part ways within seconds, and any change to the
-  // table moves both numbers. Measured over saves taken 7 to 15 s after the
-  // heap was laid, not closed/reopened: 39/58, 45/46, 50/56, 46/63 and 46/52
-  // coins (before the coin guide's seam was closed: 22/27, 11/18, 24/6, 23/13
-  // and 20/20). Before the plate kept its phase and the pile its rest on
-  // reopening, the reopened table paid 230 (and a played table 68 to 96 a
-  // restart): a tolerance of 30 tells those apart from a pile that went its
-  // own way.
+  // table (even scenery far from the pile, which reorders the contact tests)
+  // moves both numbers. Measured over saves taken 5 to 10 s after the heap
+  // was laid, not closed/reopened: 48/65, 32/45, 17/23, 12/48, 4/4 and 1/1
+  // coins; from about 10 s on the heap has come to rest short of the edge,
+  // and the plate alone pushes little or nothing over it. Before the plate
+  // kept its phase and the pile its rest on reopening, the reopened table
+  // paid 230 (and a played table 68 to 96 a restart): a tolerance of 40 tells
+  // those apart from a pile that went its own way.
   ASSERT_GT(notClosed, 0) << "the pile must reach the edge, or the comparison proves nothing";
   EXPECT_LE(std::abs(credited - notClosed), RESTART_TOLERANCE)
       << "not closed: " << notClosed << ", reopened: " << credited;
