@@ -31,6 +31,20 @@ bool OnThePlatesTop(Vector3 p) {
          p.z > PLATE_FRONT_Z - PLATE_HALF_TRAVEL && p.z < BACK_Z;
 }
 
+// The coins for which `holds` is true now, each with the moment since which
+// it has been true without a break.
+template <class Holds>
+std::map<HandleId, double> StillSince(const std::map<HandleId, double>& before, const std::vector<Object*>& coins,
+                                      double now, Holds holds) {
+  std::map<HandleId, double> still;
+  for (Object* coin : coins) {
+    if (!holds(*coin)) continue;
+    const auto it = before.find(coin->Handle());
+    still.emplace(coin->Handle(), it == before.end() ? now : it->second);
+  }
+  return still;
+}
+
 // Still at the player's end of the table: where a dropped coin starts.
 bool JustDropped(Vector3 p) { return p.z > 23.5f && p.y > 3.5f; }
 
@@ -56,6 +70,7 @@ void TableWatch::AfterFrame(const Runtime& runtime) {
   const std::vector<Object*> coins = scene->FindWithTag(game::Globals::TAG_COIN);
   mostCoins_ = std::max(mostCoins_, coins.size());
   FollowRiders(coins, now);
+  FollowRestingOutOfReach(coins, now);
   if (game::TableStats::coinsDropped > seenDrops_) {
     seenDrops_ = game::TableStats::coinsDropped;
     for (Object* coin : coins) {
@@ -84,36 +99,35 @@ void TableWatch::AfterFrame(const Runtime& runtime) {
   });
 }
 
+// At rest above everything the plate can reach: on a wall, the bar, the
+// glass, or on the plate's top behind the bar.
+void TableWatch::FollowRestingOutOfReach(const std::vector<Object*>& coins, double now) {
+  const float barZ = SCRAPER_FRONT_Z + SCRAPER_DEPTH;
+  restingSince_ = StillSince(restingSince_, coins, now, [&](const Object& coin) {
+    const Vector3 p = coin.GetTransform().Position();
+    const Body* body = coin.GetComponent<Body>();
+    const bool resting = !body || body->Velocity().Length() < RESTING_SPEED;
+    return resting && (p.y > 2.0f || (p.y > PLATE_HEIGHT && p.z > barZ + 0.2f));
+  });
+}
+
 // A coin that stays on the plate's top moves with the plate and so never
 // rests; it is stuck all the same once it has ridden there for a minute.
 void TableWatch::FollowRiders(const std::vector<Object*>& coins, double now) {
-  std::map<HandleId, double> still;
-  for (Object* coin : coins) {
-    if (!OnThePlatesTop(coin->GetTransform().Position())) continue;
-    auto it = onPlateSince_.find(coin->Handle());
-    still.emplace(coin->Handle(), it == onPlateSince_.end() ? now : it->second);
-  }
-  onPlateSince_ = std::move(still);
+  onPlateSince_ = StillSince(onPlateSince_, coins, now,
+                             [](const Object& coin) { return OnThePlatesTop(coin.GetTransform().Position()); });
   latestFrame_ = now;
 }
 
 int TableWatch::CountStuck(const Runtime& runtime) const {
-  // At rest above everything the plate can reach: on a wall, the bar, the
-  // glass, or on the plate's top behind the bar; or riding the plate's top.
-  const Scene* scene = runtime.CurrentScene();
-  if (!scene) return 0;
-  const float barZ = SCRAPER_FRONT_Z + SCRAPER_DEPTH;
+  if (!runtime.CurrentScene()) return 0;
   int stuck = 0;
   for (const auto& [coin, since] : onPlateSince_)
     if (latestFrame_ - since >= RIDING_SECONDS) ++stuck;
-  for (Object* coin : scene->FindWithTag(game::Globals::TAG_COIN)) {
-    const Vector3 p = coin->GetTransform().Position();
-    const Body* body = coin->GetComponent<Body>();
-    const bool resting = !body || body->Velocity().Length() < RESTING_SPEED;
-    const bool outOfReach = p.y > 2.0f || (p.y > PLATE_HEIGHT && p.z > barZ + 0.2f);
-    const auto riding = onPlateSince_.find(coin->Handle());
+  for (const auto& [coin, since] : restingSince_) {
+    const auto riding = onPlateSince_.find(coin);
     const bool countedAsRiding = riding != onPlateSince_.end() && latestFrame_ - riding->second >= RIDING_SECONDS;
-    if (resting && outOfReach && !countedAsRiding) ++stuck;
+    if (latestFrame_ - since >= RESTING_SECONDS && !countedAsRiding) ++stuck;
   }
   return stuck;
 }

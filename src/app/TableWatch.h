@@ -24,6 +24,10 @@ class TableWatch {
   static constexpr double WARM_UP_SECONDS = 300.0;  // the table counts as filled after this
   // A coin on the plate's top this long rides the plate rather than passing over it.
   static constexpr double RIDING_SECONDS = 60.0;
+  // A coin at rest out of the plate's reach this long lies there for good
+  // (a coin stops for a moment at the top of a bounce, or as it appears in
+  // the jackpot shower, without being stuck).
+  static constexpr double RESTING_SECONDS = 10.0;
 
   void AfterFrame(const Runtime& runtime);
   // Adds the figures as members of the run's JSON object, after those already in it.
@@ -36,11 +40,13 @@ class TableWatch {
   };
   void Baseline();
   void FollowRiders(const std::vector<Object*>& coins, double now);
+  void FollowRestingOutOfReach(const std::vector<Object*>& coins, double now);
   int CountStuck(const Runtime& runtime) const;
 
   std::vector<Flight> inFlight_;
   std::vector<HandleId> seen_;
   std::map<HandleId, double> onPlateSince_;  // coins on the plate's top, since when
+  std::map<HandleId, double> restingSince_;  // coins at rest out of the plate's reach, since when
   int64_t seenDrops_ = 0;
   int64_t landed_ = 0;
   int64_t missed_ = 0;
