@@ -69,6 +69,7 @@ void TableWatch::AfterFrame(const Runtime& runtime) {
 
   const std::vector<Object*> coins = scene->FindWithTag(game::Globals::TAG_COIN);
   mostCoins_ = std::max(mostCoins_, coins.size());
+  latestFrame_ = now;
   FollowRiders(coins, now);
   FollowRestingOutOfReach(coins, now);
   if (game::TableStats::coinsDropped > seenDrops_) {
@@ -116,7 +117,6 @@ void TableWatch::FollowRestingOutOfReach(const std::vector<Object*>& coins, doub
 void TableWatch::FollowRiders(const std::vector<Object*>& coins, double now) {
   onPlateSince_ = StillSince(onPlateSince_, coins, now,
                              [](const Object& coin) { return OnThePlatesTop(coin.GetTransform().Position()); });
-  latestFrame_ = now;
 }
 
 int TableWatch::CountStuck(const Runtime& runtime) const {

@@ -185,8 +185,9 @@ TEST_F(MainGameTest, APayoutCoinRollingOffTheBoardOverThePlatesBackStaysOutOfThe
   struct Measured {
     Vector3 position, angles, velocity;
   };
-  const Measured measured[] = {{{-4.1724f, 2.3548f, 16.7676f}, {286.9332f, 350.3869f, 192.7946f}, {2.0132f, -1.1554f, 1.4299f}},
-                               {{-4.7975f, 3.2256f, 15.9416f}, {10.8048f, 357.4920f, 117.1216f}, {1.1790f, -22.8970f, 2.0846f}}};
+  const Measured measured[] = {
+      {{-4.1724f, 2.3548f, 16.7676f}, {286.9332f, 350.3869f, 192.7946f}, {2.0132f, -1.1554f, 1.4299f}},
+      {{-4.7975f, 3.2256f, 15.9416f}, {10.8048f, 357.4920f, 117.1216f}, {1.1790f, -22.8970f, 2.0846f}}};
   std::vector<ObjectRef> coins;
   for (const Measured& m : measured) {
     Object& coin = PlaceCoin(m.position, m.velocity);
