@@ -1,33 +1,35 @@
-// bench_TableBench: the real pusher table's physics step, the library's stock
-// settings against the game's, side by side in one run.
+// bench_TableBench: the real pusher table's physics step on three paths
+// side by side in one run: the library's stock settings, the game's settings
+// (the library's solver behind the game's contact code and sleeping), and
+// the same with the game's own soft-step solver.
 //
-// For each load the real "MainGame" scene is built twice, once with the
-// physics library's stock settings (stock shapes, algorithms and sleeping,
-// PhysicsSettings::Plain with the table's gravity) and once with the game's.
-// Each time the table gets its starting pile plus loose layers of coins up
-// to the load, settles for a few seconds with the plate running, and is then
-// timed while the plate pushes and a player holds the play area, sweeping
-// across it, so the game's own feeder throws a coin every ten steps (and the
-// slot pays and drops balls as it would). Every step is timed whole: game
-// components, physics, triggers, removals.
+// For each load the real "MainGame" scene is built once per path (stock:
+// stock shapes, algorithms and sleeping, PhysicsSettings::Plain with the
+// table's gravity). Each time the table gets its starting pile plus loose
+// layers of coins up to the load, settles for a few seconds with the plate
+// running, and is then timed while the plate pushes and a player holds the
+// play area, sweeping across it, so the game's own feeder throws a coin
+// every ten steps (and the slot pays and drops balls as it would). Every
+// step is timed whole: game components, physics, triggers, removals.
 //
-// The report has one line per load,
+// The report has, per load, one line per path with its details, then
 //   table coins=N naive_ms=A fast_ms=B speedup=S p95_ms=P
-// with N the coins on the table when the timed part began (game's path),
-// A and B the mean ms per step, P the 95th percentile of the game's path;
-// then the quality of the game's settings: coins found where none can be
-// without going through a surface (in the playfield, in the plate, behind
-// the back wall or past a fixed side wall), how many coins still move five
-// seconds after the plate stops, and the physics benchmark's thrown coins
-// and tower.
+//   table_soft coins=N naive_ms=A soft_ms=B speedup=S p95_ms=P
+// with N the coins on the table when the timed part began, A and B the
+// mean ms per step (stock, and the game's path or the soft step), P the
+// 95th percentile of that path; then, for the game's path and the soft
+// step, the quality: coins found where none can be without going through a
+// surface (in the playfield, in the plate, behind the back wall or past a
+// fixed side wall), how many coins still move five seconds after the plate
+// stops, and the physics benchmark's thrown coins and tower.
 //
-// Usage: bench_TableBench [--loads 300,600] [--seconds 10] [--only game|stock] [--workers N]
-//                         [--passes N] [--repeat N]
-// (--workers: the game's path with N contact workers instead of as many as
+// Usage: bench_TableBench [--loads 250,520,750] [--seconds 10] [--only stock|game|soft]
+//                         [--workers N] [--passes N] [--repeat N]
+// (--workers: the game's paths with N contact workers instead of as many as
 // the machine gives; the results are the same, only the time differs.
-// --passes: the game's path with N solver passes instead of the game's own,
+// --passes: the library's solver with N passes instead of the game's own,
 // for tuning; that changes the results. --repeat: each load measured N times,
-// stock and game in turn, the lines giving the median times)
+// the paths in turn, the lines giving the median times)
 
 #include <algorithm>
 #include <chrono>
@@ -286,83 +288,138 @@ double AnalyticShare(const Measured& m) {
 }  // namespace
 }  // namespace zorvex
 
+namespace zorvex {
+namespace {
+
+// One way of solving the table, measured at one load over the repeats.
+struct Path {
+  std::string name;                       // as the report names it
+  std::optional<PhysicsSettings> settings;  // nullopt: the scene's own
+  bool checkQuality = true;
+  Measured last;
+  std::vector<double> ms, p95Ms;
+  int through = 0;
+  std::string resting;
+};
+
+void MeasureInTurn(std::vector<Path*>& paths, size_t load, float seconds, int repeat) {
+  // Every path plays the same table every time; only the clock differs, so
+  // repeated runs (the paths in turn, sharing the machine's moods) report
+  // the median of their times and the figures of the last.
+  for (Path* path : paths) path->ms.clear(), path->p95Ms.clear();
+  for (int run = 0; run < repeat; ++run) {
+    for (Path* path : paths) {
+      path->last = Measure(path->settings, load, seconds, path->checkQuality);
+      path->ms.push_back(path->last.meanMs);
+      path->p95Ms.push_back(path->last.p95Ms);
+    }
+    if (repeat > 1) {
+      std::printf("load %zu run %d:", load, run + 1);
+      for (Path* path : paths) std::printf(" %s %.2f ms/step", path->name.c_str(), path->last.meanMs);
+      std::printf("\n");
+    }
+  }
+  for (Path* path : paths) {
+    path->last.meanMs = Median(path->ms);
+    path->last.p95Ms = Median(path->p95Ms);
+  }
+}
+
+void PrintLoad(size_t load, const Path& path) {
+  const Measured& m = path.last;
+  std::printf("load %zu: %s %zu coins, %.2f ms/step (p95 %.2f, cpu %.2f), %.0f awake and %.0f touching pairs a step, "
+              "%d of %d asleep at the end, coin contacts %.1f%% analytic\n",
+              load, path.name.c_str(), m.coins, m.meanMs, m.p95Ms, m.cpuMs, m.meanAwake, m.meanTouching, m.asleep,
+              m.bodies, AnalyticShare(m));
+}
+
+void NoteQuality(Path& path) {
+  path.through += path.last.through;
+  char rest[120];
+  std::snprintf(rest, sizeof rest, "%s%zu:%d(max %.3f)", path.resting.empty() ? "" : " ", path.last.coins,
+                path.last.movingAfterStop, path.last.fastestAfterStop);
+  path.resting += rest;
+}
+
+void PrintQuality(const Path& path, const PhysicsSettings& settings, int thrownNaive, bool towerNaive,
+                  float leanNaive) {
+  const int thrown = bench::ThrownThrough(settings);
+  float lean = 0;
+  const bool tower = bench::TowerStands(settings, &lean);
+  const char* name = path.name.c_str();
+  std::printf("through_surface=%d (pushed table, %s settings)\n", path.through, name);
+  std::printf("thrown_through=%d of %d (%s settings; naive: %d of %d)\n", thrown, bench::THROWN_COINS, name,
+              thrownNaive, bench::THROWN_COINS);
+  std::printf("coins_moving_5s_after_plate_stops=%s (%s settings; coins on the table:moving, fastest in units per "
+              "second)\n",
+              path.resting.c_str(), name);
+  std::printf("tower_8_coins=%s top_off_centre=%.3f (%s settings; naive: %s top_off_centre=%.3f)\n",
+              tower ? "standing" : "fallen", lean, name, towerNaive ? "standing" : "fallen", leanNaive);
+}
+
+}  // namespace
+}  // namespace zorvex
+
 int main(int argc, char** argv) {
   using namespace zorvex;
-  std::vector<size_t> loads{300, 600};
+  std::vector<size_t> loads{250, 520, 750};
   float seconds = 10.0f;
   std::string only;
   int repeat = 1;
   std::optional<PhysicsSettings> game;  // the scene's own settings
+  std::optional<int> workers, passes;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     if (flag == "--loads") loads = ParseLoads(argv[i + 1]);
     if (flag == "--seconds") seconds = std::max(0.2f, static_cast<float>(std::atof(argv[i + 1])));
     if (flag == "--only") only = argv[i + 1];
-    if (flag == "--workers") {
-      if (!game) game = PhysicsSettings{};
-      game->contactWorkers = std::max(1, std::atoi(argv[i + 1]));
-    }
+    if (flag == "--workers") workers = std::max(1, std::atoi(argv[i + 1]));
     if (flag == "--repeat") repeat = std::max(1, std::atoi(argv[i + 1]));
-    if (flag == "--passes") {
-      if (!game) game = PhysicsSettings{};
-      game->solverIterations = std::max(1, std::atoi(argv[i + 1]));
-    }
+    if (flag == "--passes") passes = std::max(1, std::atoi(argv[i + 1]));
   }
+  if (workers || passes) {
+    game = PhysicsSettings{};
+    if (workers) game->contactWorkers = *workers;
+    if (passes) game->solverIterations = *passes;
+  }
+  // The game's own solver on the game's other settings.
+  PhysicsSettings softSettings = game.value_or(PhysicsSettings{});
+  softSettings.solver = PhysicsSettings::Solver::SOFT_STEP;
   scenes::RegisterAll();
-  PhysicsSettings stock = PhysicsSettings::Plain();
+  const PhysicsSettings stock = PhysicsSettings::Plain();
+
+  Path naive{"stock", stock, false, {}, {}, {}, 0, {}};
+  Path fast{"game", game, true, {}, {}, {}, 0, {}};
+  Path soft{"soft", softSettings, true, {}, {}, {}, 0, {}};
+  std::vector<Path*> paths;
+  if (only.empty() || only == "stock") paths.push_back(&naive);
+  if (only.empty() || only == "game") paths.push_back(&fast);
+  if (only.empty() || only == "soft") paths.push_back(&soft);
 
   std::vector<std::string> summary;
-  int through = 0;
-  std::string resting;
   for (size_t load : loads) {
-    // Both paths play the same table every time; only the clock differs, so
-    // repeated runs (stock and game in turn, sharing the machine's moods)
-    // report the median of their times and the figures of the last.
-    Measured naive, fast;
-    std::vector<double> naiveMs, fastMs, fastP95Ms;
-    for (int run = 0; run < repeat; ++run) {
-      if (only != "game") naive = Measure(stock, load, seconds, false);
-      if (only != "stock") fast = Measure(game, load, seconds, true);
-      naiveMs.push_back(naive.meanMs);
-      fastMs.push_back(fast.meanMs);
-      fastP95Ms.push_back(fast.p95Ms);
-      if (repeat > 1)
-        std::printf("load %zu run %d: stock %.2f ms/step, game %.2f ms/step\n", load, run + 1, naive.meanMs, fast.meanMs);
-    }
-    naive.meanMs = Median(naiveMs);
-    fast.meanMs = Median(fastMs);
-    fast.p95Ms = Median(fastP95Ms);
-    std::printf("load %zu: stock %zu coins, %.2f ms/step (p95 %.2f), %.0f awake and %.0f touching pairs a step; "
-                "game %zu coins, %.2f ms/step (p95 %.2f, cpu %.2f), %.0f awake and %.0f touching pairs a step, %d of %d asleep "
-                "at the end, coin contacts %.1f%% analytic\n",
-                load, naive.coins, naive.meanMs, naive.p95Ms, naive.meanAwake, naive.meanTouching, fast.coins,
-                fast.meanMs, fast.p95Ms, fast.cpuMs, fast.meanAwake, fast.meanTouching, fast.asleep, fast.bodies,
-                AnalyticShare(fast));
+    MeasureInTurn(paths, load, seconds, repeat);
+    for (const Path* path : paths) PrintLoad(load, *path);
     std::fflush(stdout);
+    const double naiveMs = naive.last.meanMs;
     char line[200];
-    std::snprintf(line, sizeof line, "table coins=%zu naive_ms=%.2f fast_ms=%.2f speedup=%.2f p95_ms=%.2f", fast.coins,
-                  naive.meanMs, fast.meanMs, fast.meanMs > 0 ? naive.meanMs / fast.meanMs : 0.0, fast.p95Ms);
+    std::snprintf(line, sizeof line, "table coins=%zu naive_ms=%.2f fast_ms=%.2f speedup=%.2f p95_ms=%.2f",
+                  fast.last.coins, naiveMs, fast.last.meanMs, fast.last.meanMs > 0 ? naiveMs / fast.last.meanMs : 0.0,
+                  fast.last.p95Ms);
     summary.push_back(line);
-    through += fast.through;
-    char rest[120];
-    std::snprintf(rest, sizeof rest, "%s%zu:%d(max %.3f)", resting.empty() ? "" : " ", fast.coins,
-                  fast.movingAfterStop, fast.fastestAfterStop);
-    resting += rest;
+    std::snprintf(line, sizeof line, "table_soft coins=%zu naive_ms=%.2f soft_ms=%.2f speedup=%.2f p95_ms=%.2f",
+                  soft.last.coins, naiveMs, soft.last.meanMs, soft.last.meanMs > 0 ? naiveMs / soft.last.meanMs : 0.0,
+                  soft.last.p95Ms);
+    summary.push_back(line);
+    NoteQuality(fast);
+    NoteQuality(soft);
   }
-  const PhysicsSettings gameSettings = game.value_or(PhysicsSettings{});
-  const int thrownGame = bench::ThrownThrough(gameSettings);
   const int thrownNaive = bench::ThrownThrough(stock);
-  float leanGame = 0, leanNaive = 0;
-  const bool towerGame = bench::TowerStands(gameSettings, &leanGame);
+  float leanNaive = 0;
   const bool towerNaive = bench::TowerStands(stock, &leanNaive);
 
   for (const std::string& line : summary) std::printf("%s\n", line.c_str());
-  std::printf("through_surface=%d (pushed table, game settings)\n", through);
-  std::printf("thrown_through=%d of %d (game settings; naive: %d of %d)\n", thrownGame, bench::THROWN_COINS,
-              thrownNaive, bench::THROWN_COINS);
-  std::printf("coins_moving_5s_after_plate_stops=%s (coins on the table:moving, fastest in units per second)\n",
-              resting.c_str());
-  std::printf("tower_8_coins=%s top_off_centre=%.3f (naive: %s top_off_centre=%.3f)\n",
-              towerGame ? "standing" : "fallen", leanGame, towerNaive ? "standing" : "fallen", leanNaive);
+  if (only.empty() || only == "game") PrintQuality(fast, game.value_or(PhysicsSettings{}), thrownNaive, towerNaive, leanNaive);
+  if (only.empty() || only == "soft") PrintQuality(soft, softSettings, thrownNaive, towerNaive, leanNaive);
   return 0;
 }

@@ -13,6 +13,7 @@ std::optional<PhysicsSettings>& SettingsOverride() {
 
 PhysicsSettings PhysicsSettings::Plain() {
   PhysicsSettings plain;
+  plain.solver = Solver::SEQUENTIAL_IMPULSE;
   plain.solverIterations = btContactSolverInfo().m_numIterations;
   plain.stableFriction = false;
   plain.coinContacts = false;

@@ -39,7 +39,26 @@ struct PhysicsSettings {
   // units are roughly metres; the table scene may scale this to tune the feel.
   Vector3 gravity{0.0f, -9.81f, 0.0f};
 
-  // Solver passes per step. A pile several coins deep needs about twenty:
+  // What moves the dynamic bodies from their contacts.
+  //  - SEQUENTIAL_IMPULSE: the library's solver, solverIterations passes of
+  //    hard contacts per step.
+  //  - SOFT_STEP: the game's own: the step cut into softSubsteps sub-steps,
+  //    contacts as stiff damped springs, pushed apart, then relaxed, with
+  //    restitution once at the end (docs/physics.md, "The soft-step solver").
+  // Both keep the library's broadphase, contact tests and continuous
+  // collision; only the solving differs.
+  enum class Solver { SEQUENTIAL_IMPULSE, SOFT_STEP };
+  Solver solver = Solver::SEQUENTIAL_IMPULSE;
+  // The soft step's settings (unused by the library's solver).
+  // Sub-steps per step. Six hold a tower of eight coins to within a few
+  // thousandths of its height; four let it sag by a tenth of a coin per level.
+  int softSubsteps = 6;
+  float contactHertz = 30.0f;         // a contact's spring, as its frequency (per second)
+  float contactDampingRatio = 10.0f;  // the spring's damping: 1 is critical, more is softer still
+  float contactPushSpeed = 1.0f;      // fastest two overlapping bodies are pushed apart, units per second
+  float contactSlop = 0.005f;         // overlap left alone so resting contacts do not chatter, units
+
+  // Solver passes per step (the library's solver). A pile several coins deep needs about twenty:
   // with the library's ten the lower layers sink into each other, the pile
   // creeps and never comes to rest (so it never sleeps, and costs the most).
   int solverIterations = 20;

@@ -66,6 +66,12 @@ void PrintTo(const Config& config, std::ostream* out) { *out << testing::CaseNam
 
 class Determinism : public ::testing::TestWithParam<Config> {};
 
+PhysicsSettings WithSolver(PhysicsSettings::Solver solver) {
+  PhysicsSettings settings;
+  settings.solver = solver;
+  return settings;
+}
+
 TEST_P(Determinism, SamePileSameHash) {
   const uint64_t first = RunPile(GetParam().settings, 0.0f);
   EXPECT_EQ(RunPile(GetParam().settings, 0.0f), first);
@@ -74,22 +80,30 @@ TEST_P(Determinism, SamePileSameHash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, Determinism,
-                         ::testing::Values(Config{"Game", PhysicsSettings{}}, Config{"Plain", PhysicsSettings::Plain()}));
+                         ::testing::Values(Config{"Game", PhysicsSettings{}}, Config{"Plain", PhysicsSettings::Plain()},
+                                           Config{"SoftStep", WithSolver(PhysicsSettings::Solver::SOFT_STEP)}));
 
-PhysicsSettings WithContactWorkers(int workers) {
-  PhysicsSettings settings;
+PhysicsSettings WithContactWorkers(int workers, PhysicsSettings::Solver solver) {
+  PhysicsSettings settings = WithSolver(solver);
   settings.contactWorkers = workers;
   return settings;
 }
 
 // The coin pairs' tests are shared out among the workers: a machine with two
-// cores must play the same game as one with sixteen.
-TEST(DeterminismAcrossWorkers, APushedPileEndsTheSameWithOneTwoOrFourContactWorkers) {
-  const uint64_t alone = RunPile(WithContactWorkers(1), 0.0f);
-  EXPECT_EQ(RunPile(WithContactWorkers(2), 0.0f), alone);
-  EXPECT_EQ(RunPile(WithContactWorkers(4), 0.0f), alone);
-  EXPECT_EQ(RunPile(WithContactWorkers(4), 0.0f), alone) << "a second run with four workers";
+// cores must play the same game as one with sixteen, on either solver.
+class DeterminismAcrossWorkers : public ::testing::TestWithParam<Config> {};
+
+TEST_P(DeterminismAcrossWorkers, APushedPileEndsTheSameWithOneTwoOrFourContactWorkers) {
+  const PhysicsSettings::Solver solver = GetParam().settings.solver;
+  const uint64_t alone = RunPile(WithContactWorkers(1, solver), 0.0f);
+  EXPECT_EQ(RunPile(WithContactWorkers(2, solver), 0.0f), alone);
+  EXPECT_EQ(RunPile(WithContactWorkers(4, solver), 0.0f), alone);
+  EXPECT_EQ(RunPile(WithContactWorkers(4, solver), 0.0f), alone) << "a second run with four workers";
 }
+
+INSTANTIATE_TEST_SUITE_P(Solvers, DeterminismAcrossWorkers,
+                         ::testing::Values(Config{"Library", PhysicsSettings{}},
+                                           Config{"SoftStep", WithSolver(PhysicsSettings::Solver::SOFT_STEP)}));
 
 }  // namespace
 }  // namespace zorvex

@@ -27,7 +27,13 @@ BulletWorld::BulletWorld(const PhysicsSettings& settings, PhysicsWorld& owner) :
                                                     : WorkerThreads::ForThisMachine();
   dispatcher_ = std::make_unique<ContactDispatcher>(configuration_.get(), settings.exactBoundsFirst, workers);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
-  solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  if (settings.solver == PhysicsSettings::Solver::SOFT_STEP) {
+    auto soft = std::make_unique<SoftStepSolver>(settings);
+    softStep_ = soft.get();
+    solver_ = std::move(soft);
+  } else {
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+  }
   dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                          configuration_.get());
   dynamics_->setGravity(ToBullet(settings.gravity));
@@ -169,6 +175,7 @@ void BulletWorld::Step(float seconds) {
   TakeGameInput();
   if (settings_.quietBodiesSleep) WakeAroundMovingKinematics();
   dynamics_->stepSimulation(seconds, 0);
+  if (softStep_) softStep_->RestoreVelocities();
   WriteBack();
   ScanContacts();
   if (settings_.quietBodiesSleep) UpdateSleep(seconds);

@@ -26,6 +26,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/CoinContacts.h"
 #include "engine/physics/internal/ContactDispatcher.h"
+#include "engine/physics/internal/SoftStepSolver.h"
 
 namespace zorvex {
 class Body;
@@ -164,7 +165,8 @@ class BulletWorld {
   std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
   std::unique_ptr<ContactDispatcher> dispatcher_;
   std::unique_ptr<btDbvtBroadphase> broadphase_;
-  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<btConstraintSolver> solver_;
+  SoftStepSolver* softStep_ = nullptr;  // the solver, when it is the game's own
   std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
   std::unique_ptr<CoinAlgorithms> coinAlgorithms_;
 
