@@ -44,6 +44,7 @@
 #include "game/betgame/BetDebug.h"
 #include "game/state/Startup.h"
 #include "scenes/BannerPictures.h"
+#include "scenes/GameVersion.h"
 #include "scenes/Pictures.h"
 #include "scenes/Scenes.h"
 #include "scenes/ShellPictures.h"
@@ -283,6 +284,10 @@ int RunWindowed(const Options& given, const Options& options, ReplaySession& rep
 int Run(const Options& given) {
   if (given.help) {
     std::fputs(HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (given.version) {
+    std::printf("zorvex %s\n", scenes::GAME_VERSION);
     return 0;
   }
   // A replay's own settings take the place of the command line's.

@@ -153,6 +153,7 @@ class Declarations {
   void DeclareFlags() {
     Options& o = options_;
     Switch("-h,--help", o.help, "show this help and exit");
+    Switch("--version", o.version, "show the game's version and exit");
     Switch("--headless", o.headless,
            "run without a window (no drawing, no sound); without a\n"
            "display, a run needs it");

@@ -11,6 +11,7 @@ namespace zorvex::app {
 
 struct Options {
   bool help = false;
+  bool version = false;  // print the game's version and exit
   bool headless = false;
   uint64_t seed = 1;
   std::optional<double> seconds;  // headless: game time to run, then exit

@@ -114,6 +114,7 @@ void AddMenu(Scene& scene, ShellKind kind) {
   AddButton(scene, SHARE_BUTTON, ShellPictures::ShareButton(), {buttonX, layout.buttonRow},
             Call(menuRef, &game::Menu::SNSPost), &panel);
   AddPicture(scene, "Badge", ShellPictures::Logo(), {0.0f, -top + 150.0f}, &panel, 0.42f);
+  AddPicture(scene, MENU_VERSION_LINE, ShellPictures::VersionLine(), {0.0f, -top + 60.0f}, &panel);
 
   menu.onOffObj = {backdrop, panel};
   backdrop.SetActive(false);

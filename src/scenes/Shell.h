@@ -44,6 +44,8 @@ inline constexpr const char* SOUND_SLIDER = "SoundSlider";
 inline constexpr const char* SIDE_SLIDER = "SideSlider";
 inline constexpr const char* BACK_TO_TITLE_BUTTON = "BackToTitleButton";
 inline constexpr const char* SHARE_BUTTON = "ShareButton";
+// The game's version, at the foot of the menu's board.
+inline constexpr const char* MENU_VERSION_LINE = "VersionLine";
 inline constexpr const char* INTERSTITIAL_OBJECT = "AdMobInterstitial";
 inline constexpr const char* BANNER_OBJECT = "AdmobBanner";
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/render/Picture.h"
+#include "scenes/GameVersion.h"
 #include "scenes/Lettering.h"
 
 namespace zorvex::scenes {
@@ -323,6 +325,14 @@ Sprite PaintSmallWord(const char* word) {
   return picture.ToSprite(std::string("Shell.Word.") + word);
 }
 
+// The game's version, small and quiet, at the foot of the menu's board.
+Sprite PaintVersionLine() {
+  Picture picture(420, 44);
+  picture.DrawText(std::string("VERSION ") + GAME_VERSION, Style(FontFace::SANS_BOLD, 26, Color(0.75f, 0.8f, 1.0f, 0.8f)),
+                   {210, 22});
+  return picture.ToSprite("Shell.VersionLine");
+}
+
 Sprite PaintComingSoonBoard() {
   constexpr float W = 900, H = 620;
   Picture picture(static_cast<int>(W), static_cast<int>(H));
@@ -373,6 +383,7 @@ struct Library {
   Sprite titleButton = ButtonFace(ShellPictures::SMALL_BUTTON_WIDTH, ShellPictures::SMALL_BUTTON_HEIGHT,
                                   Color::Hex(0x7FD0FF), Color::Hex(0x2F6BE8), Color::Hex(0x14286E), "TITLE", 54,
                                   "Shell.TitleButton");
+  Sprite versionLine = PaintVersionLine();
   Sprite shareButton = ButtonFace(ShellPictures::SMALL_BUTTON_WIDTH, ShellPictures::SMALL_BUTTON_HEIGHT,
                                   Color::Hex(0x8CF08A), Color::Hex(0x1FA24A), Color::Hex(0x0B5224), "SHARE", 54,
                                   "Shell.ShareButton");
@@ -416,6 +427,7 @@ const Sprite& ShellPictures::SideEndFront() { return Pictures().sideFront; }
 const Sprite& ShellPictures::SideEndBack() { return Pictures().sideBack; }
 const Sprite& ShellPictures::TitleButton() { return Pictures().titleButton; }
 const Sprite& ShellPictures::ShareButton() { return Pictures().shareButton; }
+const Sprite& ShellPictures::VersionLine() { return Pictures().versionLine; }
 const Sprite& ShellPictures::ComingSoonBoard() { return Pictures().comingSoon; }
 const Sprite& ShellPictures::BackButton() { return Pictures().backButton; }
 void ShellPictures::MakeAll() { Pictures(); }

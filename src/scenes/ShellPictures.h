@@ -40,6 +40,7 @@ class ShellPictures {
   static const Sprite& SideEndBack();
   static const Sprite& TitleButton();  // "TITLE": back to the title screen
   static const Sprite& ShareButton();  // "SHARE": post a screenshot
+  static const Sprite& VersionLine();  // "VERSION 0.1.0": which build the player has
 
   // --- bet game, until it is built ---
   static const Sprite& ComingSoonBoard();

@@ -257,6 +257,12 @@ TEST(Program, PrintsTheParsersHelp) {
   EXPECT_EQ(result.output, HelpText());
 }
 
+TEST(Program, VersionIsTheOneTheProjectStates) {
+  auto result = RunZorvex("--version");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, std::string("zorvex ") + ZORVEX_PROJECT_VERSION + "\n");
+}
+
 TEST(Program, HeadlessRunForFiveSecondsExitsCleanly) {
   auto result = RunZorvex("--headless --seconds 5");
   EXPECT_EQ(result.exitCode, 0) << result.output;

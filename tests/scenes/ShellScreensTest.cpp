@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -99,6 +100,10 @@ TEST_F(ShellScreens, TheTitleComesIntoViewAndSharingCapturesTheOpenMenu) {
   const Color board = PixelAt({0.0f, -190.0f});
   EXPECT_LT(board.r, 0.3f) << "the menu's navy board";
   EXPECT_GT(board.b, board.r);
+  // The version line at the foot of the board: light letters on the navy.
+  float brightestLetter = 0.0f;
+  for (float x = -120.0f; x <= 120.0f; x += 4.0f) brightestLetter = std::max(brightestLetter, PixelAt({x, -530.0f}).b);
+  EXPECT_GT(brightestLetter, 0.6f) << "the board shows the game's version";
   const Color banner = PixelAt({0.0f, -955.0f});
   EXPECT_GT(banner.r + banner.g + banner.b, 2.4f) << "the light advert strip along the bottom";
 
