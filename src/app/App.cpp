@@ -21,6 +21,7 @@
 #include "app/DrawnOnRequest.h"
 #include "app/GameIdentity.h"
 #include "app/HeadlessProgress.h"
+#include "app/LayoutFile.h"
 #include "app/PlatformProviders.h"
 #include "app/ReplaySession.h"
 #include "app/RunStats.h"
@@ -41,6 +42,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/services/Window.h"
+#include "engine/ui/ScreenLayout.h"
 #include "game/betgame/BetDebug.h"
 #include "game/state/Startup.h"
 #include "scenes/BannerPictures.h"
@@ -79,6 +81,14 @@ std::string SceneList() {
 int TakeScreenshot(const Options& options) {
   if (ScreenCapture::CaptureScreenshot(*options.screenshot)) return 0;
   std::fprintf(stderr, "zorvex: the screenshot %s was not written\n", options.screenshot->c_str());
+  return 1;
+}
+
+// The captured frame's layout, asked for with --layout, or exit code 1 with the reason.
+int WriteLayout(const Options& options, Runtime& runtime) {
+  Scene* scene = runtime.CurrentScene();
+  if (scene && WriteLayoutFile(MeasureLayout(*scene), *options.layoutFile)) return 0;
+  std::fprintf(stderr, "zorvex: the layout %s was not written\n", options.layoutFile->c_str());
   return 1;
 }
 
@@ -204,6 +214,7 @@ int RunHeadless(const Options& given, const Options& options, ReplaySession& rep
   }
   progress.reset();  // its line ends before anything else is written
   int exitCode = options.screenshot ? TakeScreenshot(options) : 0;
+  if (options.layoutFile && exitCode == 0) exitCode = WriteLayout(options, runtime);
   // The end of the run is the game going to the background: it saves, as on a phone.
   const bool endPause = replays.EndsWithPause(true);
   if (endPause) runtime.DeliverApplicationPauseNow(true);
@@ -302,6 +313,7 @@ int Run(const Options& given) {
     return EXIT_BAD_COMMAND_LINE;
   }
   Random::Seed(options.seed);
+  Screen::SetSafeInsets(options.safeInsets);
   Storage::SetApplicationFolder(DATA_FOLDER);
   if (options.dataDirectory) {
     if (const std::string problem = DataDirectoryProblem(*options.dataDirectory); !problem.empty()) {

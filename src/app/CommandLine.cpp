@@ -62,6 +62,22 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
+// "0,88,0,34": the safe area's insets from the left, top, right and bottom edges.
+bool ParseInsets(const std::string& text, ScreenInsets& insets) {
+  constexpr uint64_t MAX_INSET = 4096;
+  uint64_t values[4] = {};
+  size_t start = 0;
+  for (int i = 0; i < 4; ++i) {
+    const size_t comma = i < 3 ? text.find(',', start) : text.size();
+    if (comma == std::string::npos) return false;
+    if (!ParseUnsigned(text.substr(start, comma - start), values[i]) || values[i] > MAX_INSET) return false;
+    start = comma + 1;
+  }
+  insets = {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+            static_cast<int>(values[3])};
+  return true;
+}
+
 // "first=500,voxel=3": counts of lotteries by kind, each kind at most once.
 std::string ParseLotteries(const std::string& text, std::array<int, 3>& counts) {
   static constexpr std::array<const char*, 3> KINDS{"first", "voxel", "jackpot"};
@@ -225,6 +241,24 @@ class Declarations {
                 sawAt_ = true;
                 return "";
               });
+    ValueFlag("--layout", "FILE",
+              "with --headless and --screenshot: write where every counter,\n"
+              "button, card, pocket, banner and field stands in that frame\n"
+              "to FILE as JSON, in pixels from the top-left",
+              [&o](const std::string& value) -> std::string {
+                if (value.empty()) return "--layout needs a file name";
+                o.layoutFile = value;
+                return "";
+              });
+    ValueFlag("--safe-area", "LTRB",
+              "LTRB is L,T,R,B: keep controls that many pixels in from\n"
+              "the left, top, right and bottom edges, as a phone's notch\n"
+              "and rounded corners ask (default 0,0,0,0: the whole window)",
+              [&o](const std::string& value) -> std::string {
+                if (!ParseInsets(value, o.safeInsets))
+                  return "--safe-area needs four pixel counts such as 0,88,0,34, each 0 to 4096, not '" + value + "'";
+                return "";
+              });
     ValueFlag("--side", "V",
               "the table-side setting, 0 to 1, instead of the saved one\n"
               "(where the side pieces stand: 0 closes the front of the\n"
@@ -335,7 +369,8 @@ class Declarations {
   std::string ReplayProblem() const {
     if (options_.recordFile) return "--record and --replay do not go together";
     for (const char* flag : {"--seed", "--seconds", "--frame-rate", "--scene", "--window", "--side", "--no-ads",
-                             "--debug", "--lotteries", "--bet-chances", "--screenshot", "--at"})
+                             "--debug", "--lotteries", "--bet-chances", "--screenshot", "--at", "--layout",
+                             "--safe-area"})
       if (app_.count(flag) > 0) return std::string(flag) + " comes from the replay file; it does not go with --replay";
     if (options_.autoplay) return "--autoplay does not go with --replay: the replay plays its recorded input";
     return "";
@@ -346,6 +381,7 @@ class Declarations {
     if (o.replayFile)
       if (std::string problem = ReplayProblem(); !problem.empty()) return problem;
     if (sawAt_ && !o.screenshot) return "--at only goes with --screenshot";
+    if (o.layoutFile && (!o.headless || !o.screenshot)) return "--layout only goes with --headless and --screenshot";
     if (o.statsFile && !o.headless) return "--stats only goes with --headless";
     if (o.screenshot && !HasPictureEnding(*o.screenshot))
       return "--screenshot needs a file name ending in .png, .jpg or .jpeg, not '" + *o.screenshot + "'";

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Screen.h"
+
 namespace zorvex::app {
 
 struct Options {
@@ -21,6 +23,8 @@ struct Options {
   int windowHeight = 960;
   bool fullscreen = false;
   std::optional<std::string> screenshot;  // write the screen to this file, then exit
+  std::optional<std::string> layoutFile;  // headless, with the screenshot: the frame's layout as JSON
+  ScreenInsets safeInsets;                // how far in from each edge the safe area begins
   double screenshotAt = 0.0;              // game time of the screenshot, in seconds
   std::optional<float> side;              // the table-side setting, over the saved one
   bool autoplay = false;                  // a simulated player holds the play area

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutPart.h"
 #include "engine/ui/SpreadToScreenEdges.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/WinInfo.h"
@@ -36,6 +37,7 @@ Object& Plate(Scene& scene, const char* name, Object& bar, float edge, const Spr
   Image& image = banner.AddComponent<Image>(&picture, Vector2{});
   image.SetNativeSize();
   image.takesPresses = false;  // the table under a passing banner can still be played
+  banner.AddComponent<LayoutPart>(name, LayoutPart::Kind::BANNER);
   return banner;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutPart.h"
 #include "game/betgame/BetDebug.h"
 #include "game/betgame/BetGameStart.h"
 #include "game/betgame/BetTapToStart.h"
@@ -100,7 +101,7 @@ void BuildBetControls(Scene& scene) {
   const Ref<game::BetGameStart> ref = controls;
   for (size_t i = 0; i < 4; ++i) {
     const int amount = BET_BUTTON_AMOUNT[i];
-    AddButton(scene, BET_BUTTON_NAMES[i], BetPictures::BetButton(amount), {BET_BUTTON_X[i], BET_ROW_Y}, [ref, amount] {
+    Object& button = AddButton(scene, BET_BUTTON_NAMES[i], BetPictures::BetButton(amount), {BET_BUTTON_X[i], BET_ROW_Y}, [ref, amount] {
       game::BetGameStart* c = ref.Get();
       if (!c) return;
       if (amount > 0)
@@ -108,6 +109,7 @@ void BuildBetControls(Scene& scene) {
       else
         c->BetDown(-amount);
     });
+    button.AddComponent<LayoutPart>(std::string("bet ") + std::to_string(amount) + " button", LayoutPart::Kind::HUD);
   }
   // The bet itself shows between the buttons, under its caption.
   Object& panel = AddCounter(scene, "WinCoinsDigit", "BET", 0.0f);
@@ -121,11 +123,13 @@ game::BetTapToStart& BuildPrompt(Scene& scene, const BetColumn& column) {
   Image& noticeImage = notice.AddComponent<Image>(&BetPictures::NoCoinsNotice(), Vector2{});
   noticeImage.SetNativeSize();
   noticeImage.takesPresses = false;
+  notice.AddComponent<LayoutPart>("bet notice", LayoutPart::Kind::BANNER);
   notice.SetActive(false);
 
   Object& prompt = scene.CreateObject(BET_PROMPT);
   prompt.GetTransform().SetLocalPosition({0.0f, PROMPT_Y, 0.0f});
   prompt.AddComponent<Image>(BetPictures::PromptPictures()[2], Vector2{}).SetNativeSize();
+  prompt.AddComponent<LayoutPart>("bet prompt", LayoutPart::Kind::BANNER);
   game::BetTapToStart& controller = prompt.AddComponent<game::BetTapToStart>();
   controller.betSeeSaw = column.seesaws;
   controller.infoSprite = BetPictures::PromptPictures();

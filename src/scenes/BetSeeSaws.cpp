@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/LayoutPart.h"
 #include "game/betgame/BetBallCatcher.h"
 #include "game/betgame/BetGamePocket.h"
 #include "game/betgame/BetSeeSaw.h"
@@ -33,6 +34,7 @@ using game::BetSeeSaw;
 
 constexpr float POCKET_FLOOR_Y = FLOOR_TOP_Y - BetSeeSaw::POCKET_START.y;
 constexpr float GLASS_THICKNESS = 0.15f;
+constexpr float POCKET_SIGN_HALF_HEIGHT = 0.5f;  // half the sign's height over its centre, as drawn
 constexpr float BOARD_FRICTION = 0.3f;
 constexpr float POCKET_FRICTION = 0.2f;
 constexpr float BALL_FRICTION = 0.4f;
@@ -70,6 +72,12 @@ Object& BuildPocket(Scene& scene) {
   game::BetGamePocket& rule = pocket.AddComponent<game::BetGamePocket>();
   rule.winSpriteObj = sign;
   rule.effect = Resources::Load(BET_LANDING_SPARKLE_TEMPLATE);
+  // The pocket from its floor up to the top of its sign.
+  const float height = POCKET_SIGN_HEIGHT + POCKET_SIGN_HALF_HEIGHT;
+  pocket.AddComponent<LayoutPart>(
+      "bet pocket", LayoutPart::Kind::POCKET,
+      LayoutPart::BoxCorners({0.0f, POCKET_FLOOR_Y + height * 0.5f, (POCKET_BACK_Z + POCKET_FRONT_Z) * 0.5f},
+                             {2.0f * POCKET_HALF_LENGTH, height, POCKET_FRONT_Z - POCKET_BACK_Z}));
   return pocket;
 }
 
@@ -180,6 +188,9 @@ BetSeeSaw& AddBetSeeSaw(Scene& scene, int round) {
   board.GetTransform().SetEulerAngles({SEESAW_LEAN, 0.0f, 0.0f});
   board.AddComponent<Body>().SetKinematic(true);
   BuildBoard(scene, board, round);
+  board.AddComponent<LayoutPart>(
+      std::string("seesaw ") + std::to_string(round), LayoutPart::Kind::FIELD,
+      LayoutPart::BoxCorners({0.0f, FLOOR_TOP_Y, (BACK_Z + FRONT_Z) * 0.5f}, {2.0f * END_X, 0.0f, FRONT_Z - BACK_Z}));
   AddCatcher(scene, round);
 
   BetSeeSaw& seesaw = board.AddComponent<BetSeeSaw>();

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutPart.h"
 #include "game/bonus/LottaryBall.h"
 #include "game/bonus/Lottary03.h"
 #include "game/bonus/Lottary03Pocket.h"
@@ -102,8 +103,9 @@ void Patch(Scene& scene, Object& field, Vector3 centre, Vector2 size, uint32_t c
   patch.AddComponent<MeshRenderer>(Mesh::Box({size.x, PATCH_THICKNESS, size.y}), Glow(colour));
 }
 
-ObjectRef Label(Scene& scene, const Sprite* picture, float scale) {
+ObjectRef Label(Scene& scene, const Sprite* picture, float scale, const std::string& pocketName) {
   Object& label = scene.CreateObject(POCKET_LABEL);
+  label.AddComponent<LayoutPart>(pocketName + " label", LayoutPart::Kind::POCKET);
   Image& image = label.AddComponent<Image>(picture, Vector2{});
   image.SetNativeSize();
   image.takesPresses = false;
@@ -165,11 +167,14 @@ void VoxelPockets(Scene& scene, Object& tray) {
                              {width, BONUS_TRIGGER_HEIGHT, front - back});
     Patch(scene, tray, {(from + to) * 0.5f, PATCH_LIFT, (front + VOXEL_POCKET_BACK_Z) * 0.5f},
           {width - VOXEL_DIVIDER_THICKNESS, front - VOXEL_POCKET_BACK_Z}, VOXEL_PRIZES[i].colour);
+    const std::string name = "voxel pocket " + std::to_string(i);
+    pocket.AddComponent<LayoutPart>(name, LayoutPart::Kind::POCKET,
+                                    LayoutPart::BoxCorners({}, {width, BONUS_TRIGGER_HEIGHT, front - back}));
     game::Lottary03Pocket& rule = pocket.AddComponent<game::Lottary03Pocket>();
     rule.pocketType = static_cast<VOXEL>(VOXEL_PRIZES[i].pocket);
     rule.effect = sparkle;
     rule.sprite = Label(scene, BonusPictures::VoxelLabels()[static_cast<size_t>(VOXEL_PRIZES[i].pocket - 1)],
-                        VOXEL_LABEL_SCALE);
+                        VOXEL_LABEL_SCALE, name);
   }
 }
 
@@ -223,11 +228,14 @@ void JackpotPockets(Scene& scene, Object& field) {
                              {width, BONUS_TRIGGER_HEIGHT, front - back});
     Patch(scene, field, {(from + to) * 0.5f, JackpotFloorAt(patchZ) + PATCH_LIFT, patchZ},
           {width - JACKPOT_DIVIDER_THICKNESS, patchLength}, JACKPOT_PRIZES[i].colour, JackpotFloorSlope());
+    const std::string name = "jackpot pocket " + std::to_string(i);
+    pocket.AddComponent<LayoutPart>(name, LayoutPart::Kind::POCKET,
+                                    LayoutPart::BoxCorners({}, {width, BONUS_TRIGGER_HEIGHT, front - back}));
     game::PJPCPocket& rule = pocket.AddComponent<game::PJPCPocket>();
     rule.pocketType = static_cast<JACKPOT>(JACKPOT_PRIZES[i].pocket);
     rule.effect = sparkle;
     rule.sprite = Label(scene, BonusPictures::JackpotLabels()[static_cast<size_t>(JACKPOT_PRIZES[i].pocket - 1)],
-                        game::PJPCPocket::LABEL_REST_SCALE);
+                        game::PJPCPocket::LABEL_REST_SCALE, name);
   }
 }
 
@@ -259,6 +267,8 @@ void RegisterBonusFieldTemplates() {
 Lottary03& AddVoxelLottery(Scene& scene) {
   RegisterBonusFieldTemplates();
   Object& tray = FieldObject(scene, VOXEL_TRAY);
+  tray.AddComponent<LayoutPart>("voxel tray", LayoutPart::Kind::FIELD,
+                                LayoutPart::BoxCorners({}, {VOXEL_TRAY_WIDTH, 0.0f, VOXEL_TRAY_DEPTH}));
   tray.AddComponent<Body>().SetKinematic(true);
   VoxelShapes(scene, tray);
   VoxelPockets(scene, tray);
@@ -273,6 +283,8 @@ Lottary03& AddVoxelLottery(Scene& scene) {
 LottaryField& AddJackpotChance(Scene& scene) {
   RegisterBonusFieldTemplates();
   Object& field = FieldObject(scene, JACKPOT_FIELD);
+  field.AddComponent<LayoutPart>("jackpot field", LayoutPart::Kind::FIELD,
+                                 LayoutPart::BoxCorners({}, {JACKPOT_FIELD_WIDTH, 0.0f, JACKPOT_FIELD_DEPTH}));
   field.AddComponent<Body>().SetKinematic(true);
   JackpotShapes(scene, field);
   JackpotPockets(scene, field);

@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/LayoutPart.h"
 #include "game/bonus/CameraWork.h"
 #include "game/lottery/FirstLottary.h"
 #include "game/lottery/LottaryDebugKeys.h"
@@ -36,6 +37,8 @@ using game::FirstLottary;
 // The floor under a pocket, from the pocket's origin on the pockets' line.
 constexpr float POCKET_FLOOR_Y = FIRST_LOTTERY_FLOOR_TOP_Y - FirstLottary::POCKET_START.y;
 constexpr float GLASS_THICKNESS = 0.15f;
+// Half the prize sign's height over its centre, as drawn.
+constexpr float POCKET_SIGN_LABEL_HALF_HEIGHT = 0.5f;
 constexpr float BOARD_HALF_WIDTH = FIRST_LOTTERY_END_X + FIRST_LOTTERY_WALL_THICKNESS;
 
 constexpr float BOARD_FRICTION = 0.3f;
@@ -75,6 +78,12 @@ Object& BuildPocket(Scene& scene) {
   game::LottaryPocket& rule = pocket.AddComponent<game::LottaryPocket>();
   rule.winSpriteObj = sign;
   rule.effect = Resources::Load(FIRST_LOTTERY_CATCH_TEMPLATE);
+  // The pocket from its floor up to the top of its prize sign.
+  const float height = POCKET_SIGN_HEIGHT + POCKET_SIGN_LABEL_HALF_HEIGHT;
+  pocket.AddComponent<LayoutPart>(
+      "first lottery pocket", LayoutPart::Kind::POCKET,
+      LayoutPart::BoxCorners({0.0f, POCKET_FLOOR_Y + height * 0.5f, 0.0f},
+                             {2.0f * POCKET_HALF_LENGTH, height, 2.0f * POCKET_HALF_DEPTH}));
   return pocket;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/render/Picture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutPart.h"
 #include "engine/ui/PlayArea.h"
 #include "game/bonus/CameraWork.h"
 #include "game/presentation/BGM.h"
@@ -97,6 +98,11 @@ void BuildPlayfield(Scene& scene) {
   const float width = 2.0f * HALF_WIDTH;
   SolidBox(scene, "Playfield", {0.0f, -FLOOR_THICKNESS * 0.5f, FRONT_EDGE_Z + depth * 0.5f},
            {width, FLOOR_THICKNESS, depth}, Look(0x2C5A8C, 0.35f), FLOOR_FRICTION);
+  // What the player plays on: from the front edge back to the plate's face.
+  Object& seen = scene.CreateObject("PlayfieldOutline");
+  seen.AddComponent<LayoutPart>("playfield", LayoutPart::Kind::FIELD,
+                                LayoutPart::BoxCorners({0.0f, 0.0f, (FRONT_EDGE_Z + PLATE_FRONT_Z) * 0.5f},
+                                                       {width, 0.0f, PLATE_FRONT_Z - FRONT_EDGE_Z}));
   // A bright strip along the front edge so that the player sees where coins are won.
   Object& lip = scene.CreateObject("FrontEdge");
   lip.GetTransform().SetPosition({0.0f, -0.02f, FRONT_EDGE_Z + 0.1f});

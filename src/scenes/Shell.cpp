@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutPart.h"
 #include "engine/ui/ScreenAnchor.h"
 #include "engine/ui/SinksWhileHeld.h"
 #include "engine/ui/Slider.h"
@@ -68,7 +69,8 @@ void AddMenu(Scene& scene, ShellKind kind) {
   menu.isPusherGame = kind == ShellKind::PUSHER;
   const Ref<game::Menu> menuRef = menu;
 
-  AddButton(scene, MENU_BUTTON, ShellPictures::MenuIcon(), MENU_BUTTON_AT, Call(menuRef, &game::Menu::OnMenu));
+  AddButton(scene, MENU_BUTTON, ShellPictures::MenuIcon(), MENU_BUTTON_AT, Call(menuRef, &game::Menu::OnMenu))
+      .AddComponent<LayoutPart>("menu button", LayoutPart::Kind::HUD);
 
   // While the menu is open the table behind it is dimmed and cannot be pressed.
   Object& backdrop = scene.CreateObject(MENU_BACKDROP);
@@ -150,6 +152,7 @@ Object& AddCounter(Scene& scene, const char* name, const char* caption, float x)
   panel.GetTransform().SetLocalPosition({x, top - 95.0f, 0.0f});
   Image& back = panel.AddComponent<Image>(&Pictures::Button(), Vector2{440.0f, 150.0f}, Color::Hex(0x1B2233, 0.85f));
   back.takesPresses = false;
+  panel.AddComponent<LayoutPart>(std::string(caption) + " counter", LayoutPart::Kind::HUD);
 
   Object& label = scene.CreateObject(std::string(name) + "Label", &panel);
   label.GetTransform().SetLocalPosition({0.0f, 42.0f, 0.0f});

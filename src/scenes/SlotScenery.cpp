@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -10,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/LayoutPart.h"
 #include "game/lottery/LottaryManager.h"
 #include "game/slot/Slot.h"
 #include "game/state/Globals.h"
@@ -118,6 +120,15 @@ void AddSlot(Scene& scene) {
     card.GetTransform().SetLocalEulerAngles(SPRITE_FACING);
     card.GetTransform().SetLocalScale({scale, scale, scale});
     card.AddComponent<SpriteRenderer>(&SlotPictures::Symbol(Slot::NORMAL_LAYOUT[static_cast<size_t>(k)]));
+    // The card's width across its middle and its height down its middle: the
+    // corners of a card seen from above lean apart, and their box would reach
+    // into the next card's.
+    const float halfWidth = static_cast<float>(SlotPictures::CARD_WIDTH) / Sprite::PIXELS_PER_UNIT * 0.5f;
+    const float halfHeight = static_cast<float>(SlotPictures::CARD_HEIGHT) / Sprite::PIXELS_PER_UNIT * 0.5f;
+    card.AddComponent<LayoutPart>(
+        "slot card " + std::to_string(k), LayoutPart::Kind::CARD,
+        std::vector<Vector3>{{-halfWidth, 0.0f, 0.0f}, {halfWidth, 0.0f, 0.0f}, {0.0f, -halfHeight, 0.0f},
+                             {0.0f, halfHeight, 0.0f}});
 
     Object& back = scene.CreateObject(SLOT_CARD_BACK + std::to_string(k), &card);
     back.GetTransform().SetLocalPosition({0.0f, 0.0f, SLOT_BACK_FACE_GAP / scale});

@@ -9,6 +9,7 @@
 #include "engine/render/Picture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutPart.h"
 #include "game/bonus/TreasureGame.h"
 #include "scenes/Lettering.h"
 
@@ -96,6 +97,7 @@ Object& BuildOverlay(Scene& scene) {
   Image& back = board.AddComponent<Image>(&Board(), Vector2{});
   back.SetNativeSize();
   back.takesPresses = false;
+  board.AddComponent<LayoutPart>("treasure board", LayoutPart::Kind::FIELD);
 
   game::TreasureGame& game = overlay.AddComponent<game::TreasureGame>();
   for (size_t k = 0; k < Pictures().size(); ++k) game.treasureSprite[k] = &Pictures()[k];

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/LayoutFile.h"
 #include "support/PictureFiles.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
@@ -71,7 +75,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"AtNotANumber", {"--screenshot", "a.png", "--at", "nan"}, "nan"},
                       BadLine{"AtEndless", {"--screenshot", "a.png", "--at", "inf"}, "inf"},
                       BadLine{"AtAfterTheEnd", {"--screenshot", "a.png", "--at", "5", "--seconds", "2"},
-                              "--at is later than --seconds"}));
+                              "--at is later than --seconds"},
+                      BadLine{"LayoutWithoutScreenshot", {"--headless", "--layout", "l.json"},
+                              "--layout only goes with --headless and --screenshot"},
+                      BadLine{"LayoutInAWindow", {"--screenshot", "a.png", "--layout", "l.json"},
+                              "--layout only goes with --headless and --screenshot"},
+                      BadLine{"SafeAreaOfThreeInsets", {"--safe-area", "0,88,0"}, "0,88,0"},
+                      BadLine{"SafeAreaWithANegativeInset", {"--safe-area", "0,-1,0,0"}, "0,-1,0,0"},
+                      BadLine{"SafeAreaWithATrailingComma", {"--safe-area", "0,1,2,3,"}, "0,1,2,3,"}));
+
+TEST(DisplayFlags, SafeAreaInsetsAreReadLeftTopRightBottom) {
+  ParseResult parsed = ParseCommandLine({"--safe-area", "12,88,30,34"});
+  ASSERT_TRUE(parsed.options) << parsed.error;
+  EXPECT_EQ(parsed.options->safeInsets.left, 12);
+  EXPECT_EQ(parsed.options->safeInsets.top, 88);
+  EXPECT_EQ(parsed.options->safeInsets.right, 30);
+  EXPECT_EQ(parsed.options->safeInsets.bottom, 34);
+}
 
 TEST(DisplayProgram, HelpListsTheNewFlags) {
   auto result = RunZorvex("--help");
@@ -117,6 +137,28 @@ TEST(DisplayProgram, AHeadlessScreenshotIsAPictureOfTheWindowsSize) {
     EXPECT_EQ(info.height, c.height);
     std::filesystem::remove(path);
   }
+}
+
+// The table's layout names its counters, its menu button and its playfield,
+// inside the safe area that the command line gave.
+TEST(DisplayProgram, TheLayoutOfTheScreenshotsFrameIsWrittenAsJson) {
+  zorvex::testing::TempDirectory data;
+  const std::string shot = data.Path() + "/shot.png";
+  const std::string layout = data.Path() + "/layout.json";
+  auto result = RunZorvex("--headless --scene MainGame --window 270x480 --safe-area 0,20,0,10 --at 2 --screenshot " +
+                          shot + " --layout " + layout + " --data-dir " + data.Path());
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  std::ifstream in(layout);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string error;
+  const std::optional<FrameLayout> read = ParseLayoutJson(text, error);
+  ASSERT_TRUE(read) << error << "\n" << text;
+  EXPECT_EQ(read->width, 270);
+  EXPECT_EQ(read->height, 480);
+  EXPECT_FLOAT_EQ(read->safe.y, 20.0f);
+  EXPECT_FLOAT_EQ(read->safe.height, 450.0f);
+  for (const char* part : {"COINS counter", "PAYOUT counter", "menu button", "playfield", "slot card 3"})
+    EXPECT_NE(text.find(std::string("\"") + part + "\""), std::string::npos) << part << " in:\n" << text;
 }
 
 TEST(DisplayProgram, AScreenshotThatCannotBeWrittenFails) {
