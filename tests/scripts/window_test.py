@@ -141,7 +141,8 @@ class Saves:
         return {"balls": balls, "coinsOnTable": coins}
 
     def coins_in_the_air(self):
-        """Coins of the table file still flying (thrown, or falling off an edge)."""
+        """Coins of the table file still flying (thrown, or going over an edge). Coins that
+        the plate pushes move slower than these, and count as on the table."""
         with open(self.path(TABLE_FILE), "rb") as f:
             data = f.read()
         balls = struct.unpack_from("<i", data, 12)[0]
@@ -150,7 +151,8 @@ class Saves:
         flying = 0
         for i in range(coins):
             x, y, z, _, _, _, vx, vy, vz = struct.unpack_from("<9d", data, at + 4 + i * 72)
-            if y > 1.0 or (vx * vx + vy * vy + vz * vz) > 1.0:
+            # Below the playfield's surface a coin is going over an edge.
+            if y > 1.0 or y < 0.0 or (vx * vx + vy * vy + vz * vz) > 1.0:
                 flying += 1
         return flying
 
@@ -225,7 +227,9 @@ class Game:
         return self.click_and_wait_for_save(CLOSE_BUTTON, f"the menu to close and save ({where})")
 
     def hold(self, seconds):
-        """Holds the play area down: a held finger throws a coin every few physics steps."""
+        """Holds the play area down: a held finger throws a coin every ten physics steps.
+        A frame counts for at most 0.1 s of game time, so on a machine that draws a frame
+        in half a second a hold of seconds still throws a coin or more."""
         x, y = self.at(PLAY_AREA)
         self.xdotool("mousemove", "--window", self.window, str(x), str(y))
         self.xdotool("mousedown", "1")
