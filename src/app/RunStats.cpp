@@ -19,7 +19,7 @@
 #include "game/state/Globals.h"
 #include "game/state/PlayStats.h"
 #include "game/state/StaticValue.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 
 namespace zorvex::app {
 namespace {
@@ -110,7 +110,7 @@ std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch, const 
                     {"slotStock", StaticValue::slotStock.Get()},
                     {"fieldBall", StaticValue::fieldBall},
                     {"slotMode", static_cast<int>(StaticValue::slotMode)},
-                    {"side", StaticValue::side}};
+                    {"side", StaticValue::side.Get()}};
   stats["coinsOnTable"] = scene ? scene->FindWithTag(game::Globals::TAG_COIN).size() : 0;
   stats["ballsOnTable"] = scene ? scene->FindWithTag(game::Globals::TAG_BALL).size() : 0;
   stats["coinsLaidOut"] = TableStats::coinsLaidOut;

@@ -55,7 +55,7 @@ void AddSharedValues(Fnv& fnv) {
   fnv.Value(StaticValue::bgmVolume.Get());
   fnv.Value(StaticValue::slotStock.Get());
   fnv.Value(StaticValue::seVolume);
-  fnv.Value(StaticValue::side);
+  fnv.Value(StaticValue::side.Get());
   fnv.Value(StaticValue::fieldBall);
   fnv.Value(StaticValue::canPusherMove);
   fnv.Value(StaticValue::canWinCoin);

@@ -9,7 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Body.h"
 #include "game/state/Globals.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 #include "scenes/TableLayout.h"
 
 namespace zorvex::app {

@@ -21,7 +21,7 @@
 #include "game/table/InsertCoin.h"
 #include "game/table/Pusher.h"
 #include "game/table/SideChange.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 
 namespace zorvex::game {
 namespace {
@@ -33,7 +33,7 @@ void ResetStaticValue() {
   StaticValue::bgmVolume.ResetWithoutRule(1.0f);
   StaticValue::slotStock.ResetWithoutRule(0);
   StaticValue::seVolume = 1.0f;
-  StaticValue::side = 0.0f;
+  StaticValue::side.ResetWithoutRule(0.0f);
   StaticValue::fieldBall = 0;
   StaticValue::canPusherMove = true;
   StaticValue::canWinCoin = true;

@@ -12,7 +12,7 @@
 #include "game/state/Globals.h"
 #include "game/state/PlayStats.h"
 #include "game/state/StaticValue.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 #include "support/GameFixture.h"
 
 namespace zorvex::app {

@@ -14,7 +14,7 @@
 #include "engine/services/PlatformServices.h"
 #include "game/state/Globals.h"
 #include "game/state/SaveData.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/Scenes.h"
 #include "support/GameFixture.h"

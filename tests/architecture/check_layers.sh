@@ -10,6 +10,16 @@
 #   physics  render  audio   side by side: none includes another
 #   core  sequence  platform the ground floor, one unit
 #
+# and, inside the game, from the top floor down:
+#
+#   game (its own files)     the reset of every class-wide value
+#   bonus  betgame           side by side: neither includes the other
+#   slot                     the slot machine
+#   lottery                  the lottery manager, the first lottery, the banners
+#   table                    the coin feeder, the pusher, the sensors
+#   presentation             displays, music, fade, title, menu, adverts
+#   state                    the shared values, saves, handles, counts
+#
 # A folder may include its own floor's ground (the three ground folders
 # include each other) and any floor below it, never one above it or a
 # sibling. Prints every offending include and exits 1 if there is one.
@@ -22,18 +32,26 @@ floor_of() {
     engine/physics | engine/render | engine/audio) echo 1 ;;
     engine/ui) echo 2 ;;
     engine/services) echo 3 ;;
-    game) echo 10 ;;
+    game/state) echo 10 ;;
+    game/presentation) echo 11 ;;
+    game/table) echo 12 ;;
+    game/lottery) echo 13 ;;
+    game/slot) echo 14 ;;
+    game/bonus | game/betgame) echo 15 ;;
+    game) echo 16 ;;
     scenes) echo 20 ;;
     app) echo 30 ;;
     *) echo -1 ;;
   esac
 }
 
-# The folder a path belongs to: engine/<floor> inside the engine, else the top folder.
+# The folder a path belongs to: engine/<floor> inside the engine, game/<floor>
+# inside the game (game itself for the game's own files), else the top folder.
 folder_of() {
   local path="$1"
   case "$path" in
     engine/*) echo "$path" | cut -d/ -f1-2 ;;
+    game/*/*) echo "$path" | cut -d/ -f1-2 ;;
     *) echo "$path" | cut -d/ -f1 ;;
   esac
 }

@@ -28,7 +28,7 @@
 #include "game/table/InsertCoin.h"
 #include "game/table/Pusher.h"
 #include "game/table/SideChange.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 #include "support/GameFixture.h"
 
 namespace zorvex::game {

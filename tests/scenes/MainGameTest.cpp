@@ -17,7 +17,7 @@
 #include "game/table/InsertCoin.h"
 #include "game/table/Pusher.h"
 #include "game/table/SideChange.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/TableLayout.h"

@@ -19,7 +19,7 @@
 #include "game/table/InsertCoin.h"
 #include "game/table/Pusher.h"
 #include "game/table/SideChange.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScriptedPointer.h"
 #include "support/GameFixture.h"

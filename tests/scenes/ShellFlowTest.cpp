@@ -10,7 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "game/presentation/BGM.h"
 #include "game/state/Globals.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/Shell.h"
 #include "scenes/ShellFixture.h"

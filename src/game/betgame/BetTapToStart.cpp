@@ -263,7 +263,7 @@ Sequence BetTapToStart::JackpotChance() {
   if (gameOver[1] >= BetGamePocket::OUTS_FOR_JACKPOT) {
     const int32_t jackpot = StaticValue::betCoins * JACKPOT_MULTIPLIER;
     total += jackpot;
-    StaticValue::coins += jackpot;
+    StaticValue::PayIntoBalance(jackpot);
     BetCounts::CountWin(StaticValue::betCoins, jackpot);
     ++BetCounts::jackpots;
     // The chance's save came before the jackpot; a thousand bets are not

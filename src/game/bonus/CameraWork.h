@@ -14,13 +14,13 @@
 // every step, and the one started later shows, since it resumes after the
 // other. The lottery manager never starts one while another runs.
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/sequence/Sequence.h"
+#include "game/lottery/BonusCamera.h"
 
 namespace zorvex::game {
 
-class CameraWork : public Component {
+class CameraWork : public BonusCamera {
  public:
   // Where the camera stands (world position) and how far it looks down
   // (local x angle, degrees).
@@ -42,11 +42,11 @@ class CameraWork : public Component {
 
   // From the table view to the voxel view. Starts at the table view
   // wherever the camera is, since it always follows normal play.
-  Sequence MoveCameraVoxel();
+  Sequence MoveCameraVoxel() override;
   // From the table view to the pixel jackpot chance view, likewise.
-  Sequence MoveCameraPixelJPC();
+  Sequence MoveCameraPixelJPC() override;
   // From wherever the camera is when the move starts back to the table view.
-  Sequence MoveCameraDefault();
+  Sequence MoveCameraDefault() override;
 
  private:
   Sequence Glide(View from, View to);

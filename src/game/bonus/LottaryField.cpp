@@ -105,11 +105,11 @@ Sequence LottaryField::StartJPC() {
 Sequence LottaryField::Award() {
   switch (hitPocket) {
     case POCKET::WIN100:
-      StaticValue::winCoins += 100;
+      StaticValue::PayIntoQueue(100);
       WinInfo::winBuf.push_back(100);
       break;
     case POCKET::WIN200:
-      StaticValue::winCoins += 200;
+      StaticValue::PayIntoQueue(200);
       WinInfo::winBuf.push_back(200);
       break;
     case POCKET::NEXT:
@@ -120,7 +120,7 @@ Sequence LottaryField::Award() {
     case POCKET::JP:
       if (jackpotCanvas) GetScene().Spawn(*jackpotCanvas, Vector3{});  // an overlay: its template places it
       co_await Seconds(JACKPOT_PAY_DELAY);
-      StaticValue::winCoins += jackpot;
+      StaticValue::PayIntoQueue(jackpot);
       InsertCoin::isJackpot = true;
       PlayStats::CountJackpot(jackpot);
       break;

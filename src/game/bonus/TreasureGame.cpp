@@ -98,7 +98,7 @@ Sequence TreasureGame::StartTreasureGame() {
     co_await NextPhysicsStep();
   }
 
-  StaticValue::winCoins += totalWin;
+  StaticValue::PayIntoQueue(totalWin);
   WinInfo::winBuf.push_back(totalWin);
   ++PlayStats::treasureGames.played;
   PlayStats::treasureGames.paidTotal += totalWin;
@@ -152,9 +152,7 @@ Sequence TreasureGame::SelectButton(int32_t id) {
     case HIT::SUPER_FEVER:
       canPushButton = true;
       ++PlayStats::treasureGames.superFever;
-      PlayStats::CountModeChange(static_cast<int32_t>(StaticValue::slotMode),
-                                 static_cast<int32_t>(Slot::SLOT_MODE::SUPER_FEVER));
-      StaticValue::slotMode = Slot::SLOT_MODE::SUPER_FEVER;
+      StaticValue::ChangeSlotMode(SLOT_MODE::SUPER_FEVER);
       break;
     case HIT::FIN: isFinishGame = true; break;  // the gate stays shut: no card after the last
     case HIT::OUT: break;

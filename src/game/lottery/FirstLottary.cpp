@@ -48,7 +48,7 @@ void FirstLottary::MakePocket() {
     prize(FIRST_LOT::WIN50, 2);
     if (g == LAST_OF_CYCLE) {
       counter = -1;
-      if (StaticValue::slotMode == Slot::SLOT_MODE::NORMAL) prize(FIRST_LOT::FEVER, 4);
+      if (StaticValue::slotMode == SLOT_MODE::NORMAL) prize(FIRST_LOT::FEVER, 4);
     }
   } else if (g % 4 == 2) {
     prize(FIRST_LOT::WIN10, 1);

@@ -9,7 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/sequence/Waits.h"
 #include "engine/ui/Image.h"
-#include "game/bonus/CameraWork.h"
+#include "game/lottery/BonusCamera.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/FirstLottary.h"
 #include "game/presentation/AdMobInterstitial.h"
@@ -131,13 +131,13 @@ Sequence LottaryManager::RunVoxel() {
   BGM::Request(BGM::VOXEL_LOTTERY);
   StaticValue::canWinCoin = false;
   ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::VOXEL);
-  if (CameraWork* camera = cameraWork.Get()) co_await camera->MoveCameraVoxel();
+  if (BonusCamera* camera = cameraWork.Get()) co_await camera->MoveCameraVoxel();
   StopField();
   co_await startVoxel();
   StartField();
   StaticValue::canWinCoin = true;
   BGM::Request(BGM::TABLE);
-  if (CameraWork* camera = cameraWork.Get()) co_await camera->MoveCameraDefault();
+  if (BonusCamera* camera = cameraWork.Get()) co_await camera->MoveCameraDefault();
 }
 
 Sequence LottaryManager::RunPixelJPC() {
@@ -145,14 +145,14 @@ Sequence LottaryManager::RunPixelJPC() {
   BGM::Request(BGM::JACKPOT_CHANCE);
   StaticValue::canWinCoin = false;
   ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::PJPC);
-  if (CameraWork* camera = cameraWork.Get()) co_await camera->MoveCameraPixelJPC();
+  if (BonusCamera* camera = cameraWork.Get()) co_await camera->MoveCameraPixelJPC();
   StopField();
   co_await startJPC();
   BGM::Request(BGM::TABLE);
   StartField();
   StaticValue::canWinCoin = true;
   if (AdMobInterstitial* advert = adMobInterstitial.Get()) advert->ShowInterstitial();
-  if (CameraWork* camera = cameraWork.Get()) co_await camera->MoveCameraDefault();
+  if (BonusCamera* camera = cameraWork.Get()) co_await camera->MoveCameraDefault();
 }
 
 Sequence LottaryManager::LottaryManagement() {
@@ -193,7 +193,7 @@ void LottaryManager::DebugAddVoxel() { StartSequence(AddChallengeIcon(LOTTARY::V
 void LottaryManager::DebugAddPJPC() { StartSequence(AddChallengeIcon(LOTTARY::PIXEL_JPC)); }
 
 void LottaryManager::DebugJP() {
-  StaticValue::winCoins += DEBUG_JACKPOT_COINS;
+  StaticValue::PayIntoQueue(DEBUG_JACKPOT_COINS);
   InsertCoin::isJackpot = true;
 }
 

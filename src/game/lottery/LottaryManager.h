@@ -21,6 +21,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/sequence/Sequence.h"
+#include "game/state/LotteryQueue.h"
 
 namespace zorvex {
 struct Sprite;
@@ -29,12 +30,11 @@ struct Sprite;
 namespace zorvex::game {
 
 class AdMobInterstitial;
-class CameraWork;
+class BonusCamera;
 class FirstLottary;
 
-class LottaryManager : public Component {
+class LottaryManager : public LotteryQueue {
  public:
-  enum class LOTTARY : int32_t { NULL_LOTTARY = 0, FIRSTLOT = 1, VOXEL = 2, PIXEL_JPC = 3, FEVER = 4 };
 
   // The icon column, in the manager's local canvas units.
   static constexpr float ICON_X = -452.0f;
@@ -59,17 +59,13 @@ class LottaryManager : public Component {
   // The icon pictures, by kind - 1: FIRSTLOT, VOXEL, PIXEL_JPC.
   std::array<const Sprite*, 3> challengeSprite{};
   Ref<FirstLottary> firstLottary;
-  Ref<CameraWork> cameraWork;
+  Ref<BonusCamera> cameraWork;
   BonusGame startVoxel;  // the voxel lottery's StartVoxel
   BonusGame startJPC;    // the pixel jackpot chance's StartJPC
   // The full-screen advert; when the scene gives none, its placement of this
   // name, which every game scene has.
   Ref<AdMobInterstitial> adMobInterstitial;
   static constexpr const char* INTERSTITIAL_OBJECT = "AdMobInterstitial";
-
-  // The bonus lottery now holding the table (VOXEL or PIXEL_JPC); NULL_LOTTARY
-  // while none runs, the first lottery included.
-  static inline LOTTARY nowLottary = LOTTARY::NULL_LOTTARY;
 
   // Slot n of the icon column.
   static float IconSlotY(size_t n) { return ICON_TOP_Y - ICON_SPACING * static_cast<float>(n); }
@@ -78,8 +74,8 @@ class LottaryManager : public Component {
 
   // Started, not waited for, by whatever won the lottery, and owned by it:
   // the kind is queued only if that owner is still there once the icon has
-  // slid in.
-  Sequence AddChallengeIcon(LOTTARY lottaryType);
+  // slid in. (nowLottary, the bonus lottery holding the table, is LotteryQueue's.)
+  Sequence AddChallengeIcon(LOTTARY lottaryType) override;
   // Sends the top icon away and takes the head of the queue with it.
   Sequence DeleteChallengeIcon();
   // Freezes the coins where they lie and holds the pusher; balls move on.

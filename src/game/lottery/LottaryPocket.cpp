@@ -79,17 +79,17 @@ void LottaryPocket::OnTriggerEnter(Object& other) {
   StartSequence(DestroyBall(other));
   switch (lotType) {
     case FIRST_LOT::WIN5:
-      StaticValue::winCoins += 5;
+      StaticValue::PayIntoQueue(5);
       WinInfo::winBuf.push_back(5);
       FirstLottary::hitPocket = FIRST_LOT::WIN5;
       break;
     case FIRST_LOT::WIN10:
-      StaticValue::winCoins += 10;
+      StaticValue::PayIntoQueue(10);
       WinInfo::winBuf.push_back(10);
       FirstLottary::hitPocket = FIRST_LOT::WIN10;
       break;
     case FIRST_LOT::WIN50:
-      StaticValue::winCoins += 50;
+      StaticValue::PayIntoQueue(50);
       WinInfo::winBuf.push_back(50);
       FirstLottary::hitPocket = FIRST_LOT::WIN50;
       break;
@@ -99,9 +99,7 @@ void LottaryPocket::OnTriggerEnter(Object& other) {
     case FIRST_LOT::FEVER:
       FirstLottary::hitPocket = FIRST_LOT::FEVER;
       ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::FEVER);
-      PlayStats::CountModeChange(static_cast<int32_t>(StaticValue::slotMode),
-                                 static_cast<int32_t>(Slot::SLOT_MODE::FEVER));
-      StaticValue::slotMode = Slot::SLOT_MODE::FEVER;
+      StaticValue::ChangeSlotMode(SLOT_MODE::FEVER);
       break;
     case FIRST_LOT::NONE:
       break;

@@ -22,6 +22,9 @@ void BGM::Start() {
   }
   if (AudioSource* first = Track(0)) first->SetVolume(StaticValue::bgmVolume);
   Globals::bgm = this;
+  volumeFollow = StaticValue::bgmVolume.changed.Subscribe([this](float) {
+    if (Globals::bgm.Get() == this) ChangeVol();
+  });
 }
 
 AudioSource* BGM::Track(int id) const {

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Property.h"
 #include "engine/sequence/Sequence.h"
 
 namespace zorvex::game {
@@ -54,6 +55,8 @@ class BGM : public Component {
   // Writes fraction x of a track's full level, scaled by the music volume.
   void SetLevel(int id, float x) const;
 
+  // Follows the music volume while this is the registered player.
+  ChangeNotice<float>::Subscription volumeFollow;
   std::vector<Ref<AudioSource>> audioSrc;
   std::vector<float> maxVol;
   int nowPlayBgmID = 0;

@@ -8,14 +8,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "game/state/CounterDisplay.h"
 #include "engine/core/Handle.h"
 #include "engine/render/Sprite.h"
 #include "engine/sequence/Sequence.h"
 
 namespace zorvex::game {
 
-class DigitSystem : public Component {
+class DigitSystem : public CounterDisplay {
  public:
   enum class CENTERING : int32_t { LEFT = 0, RIGHT = 1, CENTER = 2 };
   enum class MODE : int32_t { NORMAL = 0, SCALE_UP = 1, SCALE_DOWN = 2 };
@@ -31,7 +31,7 @@ class DigitSystem : public Component {
   float pixelToUnits = 100.0f;
   bool isDeleteSprite = false;
 
-  void SetValue(int32_t _value) { value = _value; }
+  void SetValue(int32_t _value) override { value = _value; }
   int32_t Value() const { return value; }
 
   // Number of decimal digits, 1 for 0.

@@ -9,7 +9,6 @@
 #include "game/presentation/Fade.h"
 #include "game/state/SaveData.h"
 #include "game/state/StaticValue.h"
-#include "game/table/SideChange.h"
 
 namespace zorvex::game {
 
@@ -40,8 +39,7 @@ void Menu::ChangeSeVolume() {
 
 void Menu::ChangeSide() {
   if (slideObj.size() < 3 || !slideObj[2]) return;
-  StaticValue::side = SliderValue(2);
-  SideChange::ChangeSide();
+  StaticValue::side = SliderValue(2);  // the side pieces follow it
 }
 
 void Menu::BackToTitle() {

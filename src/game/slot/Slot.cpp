@@ -222,21 +222,20 @@ Sequence Slot::SlotStarter() {
     case SLOT::MISS:
       break;
     case SLOT::WIN5:
-      StaticValue::winCoins += 5;
+      StaticValue::PayIntoQueue(5);
       break;
     case SLOT::WIN10:
-      StaticValue::winCoins += 10;
+      StaticValue::PayIntoQueue(10);
       break;
     case SLOT::WIN20:
-      StaticValue::winCoins += 20;
+      StaticValue::PayIntoQueue(20);
       break;
     case SLOT::WIN30:
-      StaticValue::winCoins += 30;
+      StaticValue::PayIntoQueue(30);
       break;
     case SLOT::FIN:
       // The fever ends whatever was set meanwhile, and the cards turn back at once.
-      PlayStats::CountModeChange(static_cast<int32_t>(StaticValue::slotMode), static_cast<int32_t>(SLOT_MODE::NORMAL));
-      StaticValue::slotMode = SLOT_MODE::NORMAL;
+      StaticValue::ChangeSlotMode(SLOT_MODE::NORMAL);
       nowSlotMode = SLOT_MODE::NORMAL;
       ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::FINISH);
       co_await SlotModeSelector();

@@ -18,14 +18,14 @@
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/sequence/Sequence.h"
+#include "game/state/SlotShared.h"
 
 namespace zorvex::game {
 
 class LottaryManager;
 
-class Slot : public Component {
+class Slot : public Component, public SlotShared {
  public:
-  enum class SLOT_MODE : int32_t { NORMAL = 0, FEVER = 1, SUPER_FEVER = 2 };
   enum class SLOT : int32_t { MISS = 0, WIN5, WIN10, WIN20, WIN30, FIN, BALL, VOXEL_CHALLENGE, JPC };
 
   static constexpr int32_t CARD_COUNT = 7;
@@ -105,9 +105,6 @@ class Slot : public Component {
   Ref<LottaryManager> lotManager;
   // The stock lamps, one per stocked spin, each a sprite renderer.
   std::array<ObjectRef, STOCK_LAMP_COUNT> slotStockObj;
-
-  // Set when the stock changed, so that the stock lamps are redrawn.
-  static inline bool canUpdateStock = false;
 
   void Start() override;
   void FixedUpdate() override;

@@ -11,8 +11,8 @@
 #include "engine/platform/Storage.h"
 #include "game/state/Globals.h"
 #include "game/state/StaticValue.h"
-#include "game/table/Pusher.h"
-#include "game/table/TableStats.h"
+#include "game/state/PusherPhase.h"
+#include "game/state/TableStats.h"
 
 namespace zorvex::game {
 namespace {
@@ -57,8 +57,8 @@ bool ReadMainFields(BinaryReader& in) {
     int32_t mode = 0;
     if (!in.ReadInt32(mode)) return false;
     // Only normal play and fever come back; super fever is not restored.
-    if (mode == static_cast<int32_t>(Slot::SLOT_MODE::NORMAL)) StaticValue::slotMode = Slot::SLOT_MODE::NORMAL;
-    if (mode == static_cast<int32_t>(Slot::SLOT_MODE::FEVER)) StaticValue::slotMode = Slot::SLOT_MODE::FEVER;
+    if (mode == static_cast<int32_t>(SLOT_MODE::NORMAL)) StaticValue::slotMode = SLOT_MODE::NORMAL;
+    if (mode == static_cast<int32_t>(SLOT_MODE::FEVER)) StaticValue::slotMode = SLOT_MODE::FEVER;
   }
   return true;
 }
@@ -108,7 +108,7 @@ void WriteRecords(BinaryWriter& out, const std::vector<Object*>& objects) {
 Bytes FieldFileBytes(Scene& scene) {
   BinaryWriter out;
   out.WriteInt32(SaveData::SAVE_DATA_VER);
-  out.WriteDouble(Pusher::angle);
+  out.WriteDouble(PusherPhase::angle);
   WriteRecords(out, scene.FindWithTag(Globals::TAG_BALL));
   WriteRecords(out, scene.FindWithTag(Globals::TAG_COIN));
   return out.Data();
@@ -277,7 +277,7 @@ void SaveData::LoadField(Scene& scene, const TableArea& table) {
   bool ok = in.ReadInt32(version) && in.ReadDouble(angle);
   if (ok) {
     if (auto phase = PlatePhase(angle))
-      Pusher::angle = *phase;
+      PusherPhase::angle = *phase;
     else
       DebugLog::Write("SaveData: the plate's phase is out of range and was ignored");
   }

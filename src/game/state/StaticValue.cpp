@@ -5,36 +5,31 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/sequence/Waits.h"
-#include "game/presentation/BGM.h"
-#include "game/presentation/DigitSystem.h"
-#include "game/state/Globals.h"
+#include "game/state/CounterDisplay.h"
+#include "game/state/PlayStats.h"
 
 namespace zorvex::game {
 
-Ref<DigitSystem> StaticValue::coinsDigitSystem;
-Ref<DigitSystem> StaticValue::winCoinsDigitSystem;
+Ref<CounterDisplay> StaticValue::coinsDigitSystem;
+Ref<CounterDisplay> StaticValue::winCoinsDigitSystem;
 
 namespace detail {
 
 int32_t CoinsRule::Clamp(int32_t v) { return std::min(v, StaticValue::MAX_COINS); }
 
 void CoinsRule::Changed(int32_t v) {
-  if (DigitSystem* display = StaticValue::coinsDigitSystem.Get()) display->SetValue(v);
+  if (CounterDisplay* display = StaticValue::coinsDigitSystem.Get()) display->SetValue(v);
 }
 
 void WinCoinsRule::Changed(int32_t v) {
-  if (DigitSystem* display = StaticValue::winCoinsDigitSystem.Get()) display->SetValue(v);
+  if (CounterDisplay* display = StaticValue::winCoinsDigitSystem.Get()) display->SetValue(v);
 }
 
 int32_t BetCoinsRule::Clamp(int32_t v) { return std::min(v, StaticValue::coins.Get()); }
 
 void BetCoinsRule::Changed(int32_t v) {
   // In the bet game the payout counter shows the bet.
-  if (DigitSystem* display = StaticValue::winCoinsDigitSystem.Get()) display->SetValue(v);
-}
-
-void BgmVolumeRule::Changed(float) {
-  if (BGM* music = Globals::bgm.Get()) music->ChangeVol();
+  if (CounterDisplay* display = StaticValue::winCoinsDigitSystem.Get()) display->SetValue(v);
 }
 
 int32_t SlotStockRule::Clamp(int32_t v) { return std::min(v, StaticValue::MAX_SLOT_STOCK); }
@@ -42,9 +37,9 @@ int32_t SlotStockRule::Clamp(int32_t v) { return std::min(v, StaticValue::MAX_SL
 }  // namespace detail
 
 namespace {
-Ref<DigitSystem> FindCounter(Scene& scene, const char* name) {
+Ref<CounterDisplay> FindCounter(Scene& scene, const char* name) {
   Object* object = scene.Find(name);
-  return object ? object->GetComponent<DigitSystem>() : nullptr;
+  return object ? object->GetComponent<CounterDisplay>() : nullptr;
 }
 }  // namespace
 
@@ -53,8 +48,8 @@ Sequence StaticValue::LinkCounters(Scene& scene, bool betGame) {
   co_await NextFrame();
   coinsDigitSystem = FindCounter(scene, "CoinsDigit");
   winCoinsDigitSystem = FindCounter(scene, "WinCoinsDigit");
-  if (DigitSystem* display = coinsDigitSystem.Get()) display->SetValue(coins);
-  if (DigitSystem* display = winCoinsDigitSystem.Get()) display->SetValue(betGame ? betCoins : winCoins);
+  if (CounterDisplay* display = coinsDigitSystem.Get()) display->SetValue(coins);
+  if (CounterDisplay* display = winCoinsDigitSystem.Get()) display->SetValue(betGame ? betCoins : winCoins);
   if (coins == -1) {
     coins = FIRST_START_COINS;
     if (betGame)
@@ -62,6 +57,15 @@ Sequence StaticValue::LinkCounters(Scene& scene, bool betGame) {
     else
       winCoins = FIRST_START_WIN_COINS;
   }
+}
+
+void StaticValue::PayIntoQueue(int32_t prize) { winCoins += prize; }
+
+void StaticValue::PayIntoBalance(int32_t prize) { coins += prize; }
+
+void StaticValue::ChangeSlotMode(SLOT_MODE to) {
+  PlayStats::CountModeChange(static_cast<int32_t>(slotMode), static_cast<int32_t>(to));
+  slotMode = to;
 }
 
 Sequence StaticValue::StartInstance(Scene& scene) { return LinkCounters(scene, false); }

@@ -13,8 +13,8 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Property.h"
 #include "engine/sequence/Sequence.h"
-#include "game/lottery/LottaryManager.h"
-#include "game/slot/Slot.h"
+#include "game/state/LotteryQueue.h"
+#include "game/state/SlotShared.h"
 
 namespace zorvex {
 class Scene;
@@ -22,7 +22,7 @@ class Scene;
 
 namespace zorvex::game {
 
-class DigitSystem;
+class CounterDisplay;
 
 namespace detail {
 struct CoinsRule {
@@ -37,9 +37,15 @@ struct BetCoinsRule {
   static int32_t Clamp(int32_t v);
   static void Changed(int32_t v);
 };
+// The music follows the volume through the property's change notice.
 struct BgmVolumeRule {
   static float Clamp(float v) { return v; }
-  static void Changed(float v);
+  static void Changed(float) {}
+};
+// Store only; the side pieces follow the setting through the change notice.
+struct SideRule {
+  static float Clamp(float v) { return v; }
+  static void Changed(float) {}
 };
 struct SlotStockRule {
   static int32_t Clamp(int32_t v);
@@ -64,17 +70,29 @@ class StaticValue {
   static inline Property<float, detail::BgmVolumeRule> bgmVolume{1.0f};
   static inline Property<int32_t, detail::SlotStockRule> slotStock{0};
 
+  // The table-side setting: the menu's third slider, the main file and
+  // --side write it; the side pieces follow it.
+  static inline Property<float, detail::SideRule> side{0.0f};
+
   static inline float seVolume = 1.0f;
-  static inline float side = 0.0f;
   static inline int32_t fieldBall = 0;
   static inline bool canPusherMove = true;
   static inline bool canWinCoin = true;
-  static inline Slot::SLOT_MODE slotMode = Slot::SLOT_MODE::NORMAL;
-  static inline std::deque<LottaryManager::LOTTARY> lottaryBuf;
+  static inline SLOT_MODE slotMode = SLOT_MODE::NORMAL;
+  static inline std::deque<LOTTARY> lottaryBuf;
 
   // The counters of the current scene; none in a scene without them.
-  static Ref<DigitSystem> coinsDigitSystem;
-  static Ref<DigitSystem> winCoinsDigitSystem;
+  static Ref<CounterDisplay> coinsDigitSystem;
+  static Ref<CounterDisplay> winCoinsDigitSystem;
+
+  // Every prize of the pusher table pays through this: the coins join the
+  // payout queue, which the coin feeder throws onto the table.
+  static void PayIntoQueue(int32_t prize);
+  // Every prize of the bet game pays through this: straight into the balance.
+  static void PayIntoBalance(int32_t prize);
+  // The one way the slot's mode changes in play: counts the change (a mode
+  // set to itself is none) and sets it. Reading a save sets it directly.
+  static void ChangeSlotMode(SLOT_MODE to);
 
   // Started once each time the pusher scene starts: one frame later links the
   // scene's counters ("CoinsDigit", "WinCoinsDigit") and, if no save was read

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/Object.h"
-#include "game/slot/Slot.h"
 #include "game/state/Globals.h"
 #include "game/state/SE.h"
+#include "game/state/SlotShared.h"
 #include "game/state/StaticValue.h"
 #include "game/table/MoveByCode.h"
 
@@ -22,7 +22,7 @@ void Checker::FixedUpdate() {
 void Checker::OnTriggerEnter(Object& other) {
   if (!other.CompareTag(Globals::TAG_COIN)) return;
   StaticValue::slotStock += 1;
-  Slot::canUpdateStock = true;  // the slot redraws its stock lamps
+  SlotShared::canUpdateStock = true;  // the slot redraws its stock lamps
   SE::Play(SE::STOCK);
 }
 

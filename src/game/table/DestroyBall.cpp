@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "game/state/Globals.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 
 namespace zorvex::game {
 

@@ -7,14 +7,13 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/sequence/Waits.h"
-#include "game/lottery/LottaryManager.h"
 #include "game/presentation/BGM.h"
 #include "game/state/Globals.h"
 #include "game/state/SaveData.h"
 #include "game/state/SE.h"
 #include "game/state/StaticValue.h"
 #include "game/table/Pusher.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 
 namespace zorvex::game {
 namespace {
@@ -56,7 +55,7 @@ void InsertCoin::MouseDown() {
 void InsertCoin::MouseUp() { canInsert = false; }
 
 void InsertCoin::FixedUpdate() {
-  if (interval % DROP_INTERVAL == 0 && canInsert && LottaryManager::nowLottary == LottaryManager::LOTTARY::NULL_LOTTARY &&
+  if (interval % DROP_INTERVAL == 0 && canInsert && LotteryQueue::nowLottary == LOTTARY::NULL_LOTTARY &&
       StaticValue::coins >= 1)
     DropPlayerCoin();
 

@@ -4,10 +4,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "game/state/PusherPhase.h"
 
 namespace zorvex::game {
 
-class Pusher : public Component {
+class Pusher : public Component, public PusherPhase {
  public:
   static constexpr float FAST_MODE_BOOST = 0.31f;  // extra phase per step in fast mode
 
@@ -15,9 +16,8 @@ class Pusher : public Component {
   float speed = 0.01f;  // phase advance per physics step, in half-turns
   float radius = 0.5f;  // half the plate's travel along z
 
-  // The plate's phase in half-turns, in [0, 2); saved with the table so that
+  // The plate's phase (`angle`, PusherPhase) is saved with the table so that
   // the plate resumes where the saved coins expect it.
-  static inline float angle = 0.0f;
   // Fast mode, toggled by the hidden command: the plate hammers the coins.
   static inline bool isHidden = false;
 

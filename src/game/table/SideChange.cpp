@@ -18,6 +18,9 @@ void SideChange::Start() {
   side2 = side[1];
   placement = *this;
   ChangeSide();
+  sideFollow = StaticValue::side.changed.Subscribe([this](float) {
+    if (placement.Get() == this) ChangeSide();
+  });
 }
 
 void SideChange::ChangeSide() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Property.h"
 
 namespace zorvex::game {
 
@@ -28,8 +29,11 @@ class SideChange : public Component {
 
   void Start() override;
   // Moves the side pieces to the current StaticValue::side; does nothing in a
-  // scene without them.
+  // scene without them. The placement calls it whenever the setting changes.
   static void ChangeSide();
+
+ private:
+  ChangeNotice<float>::Subscription sideFollow;
 };
 
 }  // namespace zorvex::game

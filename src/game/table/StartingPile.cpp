@@ -4,7 +4,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Storage.h"
 #include "game/state/SaveData.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 
 namespace zorvex::game {
 namespace {

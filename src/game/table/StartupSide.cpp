@@ -2,15 +2,13 @@
 
 #include "game/state/Startup.h"
 #include "game/state/StaticValue.h"
-#include "game/table/SideChange.h"
 
 namespace zorvex::game {
 
 void StartupSide::Start() {
   if (!Startup::side) return;
-  StaticValue::side = *Startup::side;
+  StaticValue::side = *Startup::side;  // the side pieces follow it
   Startup::side.reset();
-  SideChange::ChangeSide();
 }
 
 }  // namespace zorvex::game

@@ -2,11 +2,10 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "game/lottery/LottaryManager.h"
 #include "game/state/Globals.h"
 #include "game/state/SE.h"
 #include "game/state/StaticValue.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 
 namespace zorvex::game {
 
@@ -20,7 +19,7 @@ void WinWall::OnTriggerEnter(Object& other) {
   } else if (other.CompareTag(Globals::TAG_BALL)) {
     StaticValue::fieldBall -= 1;
     SE::Play(SE::BALL_WON);
-    if (LottaryManager* manager = lotManager.Get()) StartSequence(manager->AddChallengeIcon(LottaryManager::LOTTARY::FIRSTLOT));
+    if (LotteryQueue* manager = lotManager.Get()) StartSequence(manager->AddChallengeIcon(LOTTARY::FIRSTLOT));
     ++TableStats::ballsCredited;
     GetScene().Remove(other);
   }

@@ -4,15 +4,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/state/LotteryQueue.h"
 
 namespace zorvex::game {
-
-class LottaryManager;
 
 class WinWall : public Component {
  public:
   // Setting, from the scene: the scene's lottery manager, if it has one.
-  Ref<LottaryManager> lotManager;
+  Ref<LotteryQueue> lotManager;
 
   void OnTriggerEnter(Object& other) override;
 };

@@ -17,6 +17,7 @@
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/LottaryPocket.h"
 #include "game/lottery/WinInfo.h"
+#include "game/slot/Slot.h"
 #include "game/state/PlayStats.h"
 #include "game/lottery/LotteryFixture.h"
 #include "support/CaseNames.h"

@@ -22,7 +22,7 @@
 #include "game/bonus/PJPCPocket.h"
 #include "game/slot/Slot.h"
 #include "game/table/InsertCoin.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 #include "scenes/SlotScenery.h"
 #include "game/state/PlayStats.h"
 #include "scenes/BonusViews.h"

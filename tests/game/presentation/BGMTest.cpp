@@ -4,6 +4,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Object.h"
+#include "game/state/Globals.h"
+#include "game/state/StaticValue.h"
 #include "support/GameFixture.h"
 
 namespace zorvex::game {
@@ -110,6 +112,25 @@ TEST_F(BGMTest, TheVolumeSliderDuringAFadeIsOverwrittenByTheNextPass) {
   world.RunSteps(45);
   EXPECT_EQ(Level(1), 0.0f);
   EXPECT_EQ(Level(0), 0.0f);
+}
+
+TEST_F(BGMTest, OnlyTheRegisteredPlayerFollowsTheMusicVolume) {
+  MakePlayer({0.8f});
+  AudioSource* olderTrack = tracks[0];
+  tracks.clear();
+  MakePlayer({0.6f});  // the newer player registers itself
+  StaticValue::bgmVolume = 0.5f;
+  EXPECT_FLOAT_EQ(Level(0), 0.5f) << "the registered player takes the volume";
+  EXPECT_FLOAT_EQ(olderTrack->Volume(), 1.0f) << "the older player's track keeps the level it started with";
+}
+
+TEST_F(BGMTest, ARemovedPlayerNoLongerFollowsTheMusicVolume) {
+  BGM& player = MakePlayer({0.8f});
+  world.scene->Remove(player.GetObject());
+  world.RunSteps(1);
+  StaticValue::bgmVolume = 0.5f;  // reaches no destroyed player
+  EXPECT_FALSE(Globals::bgm);
+  EXPECT_EQ(StaticValue::bgmVolume.changed.Listeners(), 0u);
 }
 
 TEST_F(BGMTest, AskingForThePlayingTrackLeavesItAlone) {

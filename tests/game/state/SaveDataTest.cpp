@@ -7,6 +7,7 @@
 
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Storage.h"
+#include "game/slot/Slot.h"
 #include "support/CaseNames.h"
 #include "support/GameFixture.h"
 #include "support/MainFile.h"

@@ -15,7 +15,7 @@
 #include "game/state/SaveData.h"
 #include "game/state/StaticValue.h"
 #include "game/table/Pusher.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TableSettings.h"
 #include "support/MainFile.h"
@@ -46,7 +46,7 @@ struct RealField {
 const RealField REAL_FIELDS[] = {
     {"bgm_volume", "bgmVolume", [](MainFile& f, double v) { f.bgmVolume = v; }, [] { return StaticValue::bgmVolume.Get(); }, 1.0f},
     {"se_volume", "seVolume", [](MainFile& f, double v) { f.seVolume = v; }, [] { return StaticValue::seVolume; }, 1.0f},
-    {"side", "side", [](MainFile& f, double v) { f.side = v; }, [] { return StaticValue::side; }, 0.0f},
+    {"side", "side", [](MainFile& f, double v) { f.side = v; }, [] { return StaticValue::side.Get(); }, 0.0f},
 };
 
 struct BadReal {

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <ostream>
 
 #include "engine/core/Object.h"
 #include "engine/sequence/Waits.h"
 #include "game/presentation/DigitSystem.h"
+#include "game/state/PlayStats.h"
+#include "support/CaseNames.h"
 #include "support/GameFixture.h"
 
 namespace zorvex::game {
@@ -79,6 +83,51 @@ TEST_F(StaticValueTest, LinkedCountersReceiveEveryChange) {
   StaticValue::betCoins = 5000;
   EXPECT_EQ(winCoinsDigit->Value(), 1234) << "the bet counter shows the capped bet";
 }
+
+TEST_F(StaticValueTest, PrizesPayIntoTheQueueOrTheBalanceAndShowOnTheCounters) {
+  AddCounters();
+  StaticValue::coinsDigitSystem = coinsDigit;
+  StaticValue::winCoinsDigitSystem = winCoinsDigit;
+  StaticValue::coins = 100;
+  StaticValue::winCoins = 7;
+  StaticValue::PayIntoQueue(50);
+  EXPECT_EQ(StaticValue::winCoins, 57);
+  EXPECT_EQ(StaticValue::coins, 100) << "a table prize waits in the queue";
+  EXPECT_EQ(winCoinsDigit->Value(), 57);
+  StaticValue::PayIntoBalance(StaticValue::MAX_COINS);
+  EXPECT_EQ(StaticValue::coins, StaticValue::MAX_COINS) << "the balance's cap holds for prizes too";
+  EXPECT_EQ(coinsDigit->Value(), StaticValue::MAX_COINS);
+  EXPECT_EQ(StaticValue::winCoins, 57);
+}
+
+struct ModeChangeCase {
+  const char* name;
+  SLOT_MODE from;
+  SLOT_MODE to;
+  std::array<int64_t, 3> counted;  // to normal, to fever, to super fever
+};
+
+void PrintTo(const ModeChangeCase& c, std::ostream* out) { *out << testing::CaseName(c.name); }
+
+class SlotModeChange : public testing::GameFixture, public ::testing::WithParamInterface<ModeChangeCase> {};
+
+TEST_P(SlotModeChange, SetsTheModeAndCountsOnlyARealChange) {
+  const ModeChangeCase& c = GetParam();
+  StaticValue::slotMode = c.from;
+  StaticValue::ChangeSlotMode(c.to);
+  EXPECT_EQ(StaticValue::slotMode, c.to);
+  EXPECT_EQ(PlayStats::toNormal, c.counted[0]);
+  EXPECT_EQ(PlayStats::toFever, c.counted[1]);
+  EXPECT_EQ(PlayStats::toSuperFever, c.counted[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SlotModeChange,
+    ::testing::Values(ModeChangeCase{"first lottery fever", SLOT_MODE::NORMAL, SLOT_MODE::FEVER, {0, 1, 0}},
+                      ModeChangeCase{"fever again", SLOT_MODE::FEVER, SLOT_MODE::FEVER, {0, 0, 0}},
+                      ModeChangeCase{"treasure super fever", SLOT_MODE::FEVER, SLOT_MODE::SUPER_FEVER, {0, 0, 1}},
+                      ModeChangeCase{"slot finish", SLOT_MODE::SUPER_FEVER, SLOT_MODE::NORMAL, {1, 0, 0}},
+                      ModeChangeCase{"finish in normal play", SLOT_MODE::NORMAL, SLOT_MODE::NORMAL, {0, 0, 0}}));
 
 TEST_F(StaticValueTest, CountersOfALeftSceneCountAsUnlinked) {
   AddCounters();

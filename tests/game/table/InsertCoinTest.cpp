@@ -1,5 +1,5 @@
 #include "game/table/InsertCoin.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 
 #include <gtest/gtest.h>
 

@@ -80,6 +80,40 @@ TEST_F(SensorsTest, SidePiecesStandAtTheDepthOfTheSideSetting) {
   EXPECT_FLOAT_EQ(left.GetTransform().Position().y, 1.0f);
 }
 
+TEST_F(SensorsTest, SidePiecesFollowTheSettingWhoeverWritesIt) {
+  // The menu's slider, --side and the tests all just write the setting.
+  Object& left = Tagged("SideLeft");
+  left.GetTransform().SetPosition({6.5f, 1.0f, 3.0f});
+  SideChange& change = world.scene->CreateObject("Sides").AddComponent<SideChange>();
+  scenes::table::SetUp(change);
+  change.side = {ObjectRef(left), ObjectRef()};
+  world.RunSteps(1);
+
+  StaticValue::side = 1.0f;
+  EXPECT_FLOAT_EQ(left.GetTransform().Position().z, 15.8f) << "at once, with no call to the placement";
+  StaticValue::side = 0.0f;
+  EXPECT_FLOAT_EQ(left.GetTransform().Position().z, 9.68f);
+}
+
+TEST_F(SensorsTest, AnOlderPlacementLeavesThePiecesToTheNewest) {
+  Object& oldPiece = Tagged("OldSide");
+  Object& newPiece = Tagged("NewSide");
+  oldPiece.GetTransform().SetPosition({6.5f, 1.0f, 3.0f});
+  SideChange& older = world.scene->CreateObject("OldSides").AddComponent<SideChange>();
+  scenes::table::SetUp(older);
+  older.side = {ObjectRef(oldPiece), ObjectRef()};
+  world.RunSteps(1);
+  SideChange& newer = world.scene->CreateObject("NewSides").AddComponent<SideChange>();
+  scenes::table::SetUp(newer);
+  newer.side = {ObjectRef(newPiece), ObjectRef()};
+  world.RunSteps(1);
+  const float oldZ = oldPiece.GetTransform().Position().z;
+
+  StaticValue::side = 1.0f;
+  EXPECT_FLOAT_EQ(newPiece.GetTransform().Position().z, 15.8f);
+  EXPECT_FLOAT_EQ(oldPiece.GetTransform().Position().z, oldZ) << "the older placement's pieces are not its any more";
+}
+
 TEST_F(SensorsTest, SidePiecesOfALeftSceneAreNotTouched) {
   Object& left = Tagged("SideLeft");
   SideChange& change = world.scene->CreateObject("Sides").AddComponent<SideChange>();

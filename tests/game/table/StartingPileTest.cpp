@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Storage.h"
 #include "game/state/SaveData.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TableSettings.h"
 #include "support/TableFixture.h"
