@@ -2,7 +2,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Body.h"
 #include "engine/platform/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -120,34 +119,15 @@ void BetGamePocket::CheckOutCountSprite() {
   }
 }
 
-void BetGamePocket::Start() { localPosition = GetTransform().LocalPosition(); }
-
 bool BetGamePocket::StandsStill() const {
   if (round < 1 || round > BetSeeSaw::ROUNDS) return false;
   return Controller::isNowJackpot && Controller::isNowJPC[round - 1] == -1;
 }
 
-Vector3 BetGamePocket::TargetPosition() const {
-  const Transform* parent = GetTransform().Parent();
-  if (!parent) return localPosition;
-  const Vector3 scale = parent->LossyScale();
-  const Vector3 scaled{localPosition.x * scale.x, localPosition.y * scale.y, localPosition.z * scale.z};
-  // On the board, the rotation it takes in this very step, so that the
-  // pocket does not trail its swing by a step.
-  if (const BetSeeSaw* board = parent->GetObject().GetComponent<BetSeeSaw>())
-    return parent->Position() + board->TurnedTo() * scaled;
-  return parent->TransformPoint(localPosition);
-}
-
 void BetGamePocket::FixedUpdate() {
   CheckOutCountSprite();
   if (StandsStill()) return;
-  localPosition.x += SPEED;
-  if (Body* body = GetObject().GetComponent<Body>()) {
-    body->MovePosition(TargetPosition());
-    body->MoveRotation(Quaternion{});
-  }
-  if (localPosition.x >= END_X) GetScene().Remove(GetObject());
+  if (Ride()) GetScene().Remove(GetObject());
 }
 
 void BetGamePocket::OnTriggerEnter(Object& other) {
@@ -156,7 +136,7 @@ void BetGamePocket::OnTriggerEnter(Object& other) {
   if (round < 1 || round > BetSeeSaw::ROUNDS) return;
   other.SetTag(Globals::TAG_BALL);  // settled once, whatever it touches next
   Settle(other);
-  if (effect) GetScene().Spawn(*effect, GetTransform().Position() + EFFECT_OFFSET, Vector3{0.0f, 0.0f, 0.0f});
+  Sparkle(effect);
 }
 
 void BetGamePocket::Settle(Object& ball) {
@@ -193,7 +173,7 @@ void BetGamePocket::Settle(Object& ball) {
 }
 
 void BetGamePocket::Pay(int32_t amount, bool showOnBanner, bool addToChanceTotal) {
-  StaticValue::coins += amount;
+  StaticValue::PayIntoBalance(amount);
   BetCounts::CountWin(StaticValue::betCoins, amount);
   if (showOnBanner) WinInfo2::winBuf.push_back(amount);
   if (addToChanceTotal) Controller::total += amount;

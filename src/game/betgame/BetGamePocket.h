@@ -15,12 +15,12 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Color.h"
 #include "game/betgame/BetSeeSaw.h"
+#include "game/lottery/ConveyorPocket.h"
 
 namespace zorvex {
 struct Sprite;
@@ -28,11 +28,10 @@ struct Sprite;
 
 namespace zorvex::game {
 
-class BetGamePocket : public Component {
+class BetGamePocket : public ConveyorPocket {
  public:
-  static constexpr float SPEED = 0.045f;  // board x per moving physics step
-  static constexpr float END_X = 14.5f;   // the pocket leaves the board here
-  static constexpr Vector3 EFFECT_OFFSET{0.0f, 1.0f, 2.0f};  // world, from the pocket
+  // Rides the conveyor (ConveyorPocket: SPEED, END_X, the sparkle's offset)
+  // except while it stands still for a jackpot chance.
   static constexpr Vector3 OUT_COUNT_OFFSET{0.0f, 3.0f, 0.0f};  // over the sign, in the pocket's frame
   static constexpr int32_t OUTS_FOR_JACKPOT = 4;
 
@@ -46,7 +45,6 @@ class BetGamePocket : public Component {
   // kinds that pay nothing.
   static int32_t DrawMultiplier(BetSeeSaw::BETGAME kind);
 
-  void Start() override;
   void FixedUpdate() override;
   void OnTriggerEnter(Object& other) override;
 
@@ -57,12 +55,10 @@ class BetGamePocket : public Component {
 
   int32_t getRound() const { return round; }
   BetSeeSaw::BETGAME LotType() const { return lotType; }
-  float LocalX() const { return localPosition.x; }
   ObjectRef OutObj() const { return outObj; }
 
  private:
   bool StandsStill() const;
-  Vector3 TargetPosition() const;
   void Settle(Object& ball);
   void SettleKind();
   void Pay(int32_t amount, bool showOnBanner, bool addToChanceTotal);
@@ -72,9 +68,6 @@ class BetGamePocket : public Component {
   std::array<const Sprite*, 3> jpcOutSprite{};
   ObjectRef outObj;
   int32_t beforeGameOver = -1;
-  // The pocket's place on the board, kept here rather than read back from
-  // the Transform, which the physics rewrites from the world pose each step.
-  Vector3 localPosition;
 };
 
 }  // namespace zorvex::game

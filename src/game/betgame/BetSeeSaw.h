@@ -13,11 +13,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/sequence/Sequence.h"
+#include "game/lottery/ConveyorBoard.h"
 
 namespace zorvex {
 struct Sprite;
@@ -25,7 +25,7 @@ struct Sprite;
 
 namespace zorvex::game {
 
-class BetSeeSaw : public Component {
+class BetSeeSaw : public ConveyorBoard {
  public:
   enum class TYPE : int32_t { R1 = 0, R2 = 1, R3 = 2, R4 = 3, R5 = 4 };
   enum class BETGAME : int32_t {
@@ -49,7 +49,6 @@ class BetSeeSaw : public Component {
   static constexpr int32_t ROUNDS = 5;
   static constexpr int32_t POCKET_INTERVAL = 88;  // physics steps between new pockets
   // Where each new pocket starts and where a ball is let go, in the board's frame.
-  static constexpr Vector3 POCKET_START{-14.0f, 1.0f, 8.06f};
   static constexpr Vector3 BALL_DROP{7.039585f, 9.2f, 10.84f};
   static constexpr Vector3 DROP_EFFECT_OFFSET{0.0f, 0.0f, 1.0f};  // world, from the ball
   // The pictures of the out count, shown over round 1's OUT pockets in a chance.
@@ -89,9 +88,8 @@ class BetSeeSaw : public Component {
   float Angle() const { return angle; }
   int32_t Counter() const { return counter; }
   void SetCounter(int32_t value) { counter = value; }  // tests: a known place in the pattern
-  // The rotation the board was last turned to, which its body takes in the
-  // coming physics step: the pockets follow it in the same step.
-  Quaternion TurnedTo() const { return turnedTo; }
+  // The rotation the board was last turned to (TurnedTo), which its body
+  // takes in the coming physics step: the pockets follow it in the same step.
 
  private:
   void MakePocket();
@@ -99,7 +97,6 @@ class BetSeeSaw : public Component {
 
   float angle = 0.0f;
   int32_t counter = 0;
-  Quaternion turnedTo;
 };
 
 }  // namespace zorvex::game

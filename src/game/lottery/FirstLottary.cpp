@@ -26,12 +26,7 @@ void FirstLottary::FixedUpdate() {
 }
 
 void FirstLottary::MakePocket() {
-  Object& made = GetScene().Spawn(*box, Vector3{});
-  Transform& placement = made.GetTransform();
-  placement.SetParent(&GetTransform(), false);
-  placement.SetLocalScale({1.0f, 1.0f, 1.0f});
-  placement.SetLocalPosition(POCKET_START);
-  placement.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+  Object& made = MakePocketAtStart(*box);
 
   counter += 1;
   const int32_t g = counter;

@@ -14,11 +14,11 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/sequence/Sequence.h"
+#include "game/lottery/ConveyorBoard.h"
 
 namespace zorvex {
 struct Sprite;
@@ -28,13 +28,12 @@ namespace zorvex::game {
 
 class LottaryManager;
 
-class FirstLottary : public Component {
+class FirstLottary : public ConveyorBoard {
  public:
   enum class FIRST_LOT : int32_t { NONE = 0, WIN5 = 1, WIN10 = 2, WIN50 = 3, NEXT = 4, FEVER = 5 };
 
   static constexpr float LEAN = -1.9f;  // degrees about x, whatever the swing
   // Where each new pocket starts, in the board's local units.
-  static constexpr Vector3 POCKET_START{-14.0f, 1.0f, 8.06f};
   static constexpr float POCKET_INTERVAL = 1.75f;  // seconds between new pockets
   // The cycle starts over after the pocket counted this, its last.
   static constexpr int32_t LAST_OF_CYCLE = 11;
@@ -65,16 +64,14 @@ class FirstLottary : public Component {
 
   float Angle() const { return angle; }
   int32_t Counter() const { return counter; }
-  // The rotation the board was last turned to, which its body takes in the
-  // coming physics step: the pockets follow it in the same step.
-  Quaternion TurnedTo() const { return turnedTo; }
+  // The rotation the board was last turned to (TurnedTo), which its body
+  // takes in the coming physics step: the pockets follow it in the same step.
 
  private:
   void MakePocket();
 
   float angle = 0.0f;
   int32_t counter = 0;
-  Quaternion turnedTo;
 };
 
 }  // namespace zorvex::game

@@ -4,7 +4,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/Body.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sequence/Waits.h"
@@ -42,27 +41,8 @@ void LottaryPocket::SetSprite(const Sprite* sprite) {
     if (SpriteRenderer* shown = picture->GetComponent<SpriteRenderer>()) shown->sprite = sprite;
 }
 
-void LottaryPocket::Start() { localPosition = GetTransform().LocalPosition(); }
-
-Vector3 LottaryPocket::TargetPosition() const {
-  const Transform* parent = GetTransform().Parent();
-  if (!parent) return localPosition;
-  const Vector3 scale = parent->LossyScale();
-  const Vector3 scaled{localPosition.x * scale.x, localPosition.y * scale.y, localPosition.z * scale.z};
-  // On the board, the rotation it takes in this very step, so that the
-  // pocket does not trail its swing by a step.
-  if (const FirstLottary* board = parent->GetObject().GetComponent<FirstLottary>())
-    return parent->Position() + board->TurnedTo() * scaled;
-  return parent->TransformPoint(localPosition);
-}
-
 void LottaryPocket::FixedUpdate() {
-  localPosition.x += SPEED;
-  if (Body* body = GetObject().GetComponent<Body>()) {
-    body->MovePosition(TargetPosition());
-    body->MoveRotation(Quaternion{});
-  }
-  if (localPosition.x >= END_X) Leave();
+  if (Ride()) Leave();
 }
 
 void LottaryPocket::Leave() {
@@ -105,7 +85,7 @@ void LottaryPocket::OnTriggerEnter(Object& other) {
       break;
   }
   PlayStats::CountPrize(static_cast<int32_t>(lotType));
-  if (effect) GetScene().Spawn(*effect, GetTransform().Position() + EFFECT_OFFSET, Vector3{0.0f, 0.0f, 0.0f});
+  Sparkle(effect);
 }
 
 Sequence LottaryPocket::DestroyBall(ObjectRef ball) {

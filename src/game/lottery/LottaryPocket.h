@@ -10,12 +10,12 @@
 
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/render/Color.h"
 #include "engine/sequence/Sequence.h"
+#include "game/lottery/ConveyorPocket.h"
 #include "game/lottery/FirstLottary.h"
 
 namespace zorvex {
@@ -24,12 +24,10 @@ struct Sprite;
 
 namespace zorvex::game {
 
-class LottaryPocket : public Component {
+class LottaryPocket : public ConveyorPocket {
  public:
-  static constexpr float SPEED = 0.045f;  // local x per physics step
-  static constexpr float END_X = 14.5f;   // the pocket leaves the board here
+  // Rides the conveyor (ConveyorPocket: SPEED, END_X, the sparkle's offset).
   static constexpr float BALL_REMOVAL_DELAY = 2.0f;  // seconds from a catch
-  static constexpr Vector3 EFFECT_OFFSET{0.0f, 1.0f, 2.0f};  // from the pocket, world
 
   // Settings, from the pocket template.
   ObjectRef winSpriteObj;  // shows the prize picture
@@ -38,7 +36,6 @@ class LottaryPocket : public Component {
   // The material colour of each prize; none for NONE.
   static bool ColorOf(FirstLottary::FIRST_LOT prize, Color& color);
 
-  void Start() override;
   void FixedUpdate() override;
   void OnTriggerEnter(Object& other) override;
 
@@ -48,16 +45,10 @@ class LottaryPocket : public Component {
   Sequence DestroyBall(ObjectRef ball);
 
   FirstLottary::FIRST_LOT LotType() const { return lotType; }
-  float LocalX() const { return localPosition.x; }
-
  private:
-  Vector3 TargetPosition() const;
   void Leave();
 
   FirstLottary::FIRST_LOT lotType = FirstLottary::FIRST_LOT::NONE;
-  // The pocket's place on the board, kept here rather than read back from
-  // the Transform, which the physics rewrites from the world pose each step.
-  Vector3 localPosition;
   std::vector<ObjectRef> caughtBalls;
 };
 

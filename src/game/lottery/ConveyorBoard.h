@@ -1,0 +1,28 @@
+#pragma once
+// A rocking board with a conveyor of pockets: the first lottery's board and
+// each bet seesaw. The board makes its pockets at the start of its conveyor
+// as children; each pocket (a ConveyorPocket) rides along the board's x and
+// follows the rotation the board takes in the same physics step.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Resources.h"
+
+namespace zorvex::game {
+
+class ConveyorBoard : public Component {
+ public:
+  // Where a new pocket stands, in the board's local units.
+  static constexpr Vector3 POCKET_START{-14.0f, 1.0f, 8.06f};
+
+  // The rotation the board is moving to in the current physics step.
+  Quaternion TurnedTo() const { return turnedTo; }
+
+ protected:
+  // A copy of the pocket template at the conveyor's start, a child of the board.
+  Object& MakePocketAtStart(const Template& pocket);
+
+  Quaternion turnedTo;
+};
+
+}  // namespace zorvex::game
