@@ -14,7 +14,7 @@
 #include "engine/ui/LayoutPart.h"
 #include "game/bonus/CameraWork.h"
 #include "game/lottery/FirstLottary.h"
-#include "game/lottery/LottaryDebugKeys.h"
+#include "game/lottery/LotteryDebugKeys.h"
 #include "game/lottery/LottaryManager.h"
 #include "game/lottery/RequestedLotteries.h"
 #include "game/lottery/LottaryPocket.h"
@@ -176,7 +176,7 @@ game::LottaryManager& AddFirstLottery(Scene& scene) {
   manager.challengeSprite = FirstLotteryPictures::ChallengeIcons();
   manager.firstLottary = board;
   board.lotManager = manager;
-  column.AddComponent<game::LottaryDebugKeys>().lotManager = manager;
+  column.AddComponent<game::LotteryDebugKeys>().lotManager = manager;
   column.AddComponent<game::RequestedLotteries>().lotManager = manager;
   if (Object* camera = scene.Find("Main Camera")) manager.cameraWork = camera->GetComponent<game::CameraWork>();
   if (Object* sensor = scene.Find("WinWall"))

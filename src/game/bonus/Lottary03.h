@@ -43,7 +43,7 @@ class Lottary03 : public Component {
 
   // The pocket the running lottery's ball entered; NONE until it has.
   static inline VOXEL_POCKET hitPocket = VOXEL_POCKET::NONE;
-  // Sets hitPocket; nothing in play calls it, the pockets write hitPocket.
+  // A pocket tells the lottery what its ball rolled into (sets hitPocket).
   static void pocket(VOXEL_POCKET value) { hitPocket = value; }
 
   void FixedUpdate() override;

@@ -8,7 +8,7 @@ namespace zorvex::game {
 
 void Lottary03Pocket::OnTriggerEnter(Object& other) {
   if (other.IsRemoved() || !other.CompareTag(Globals::TAG_LOTTARY_BALL)) return;
-  Lottary03::hitPocket = pocketType;
+  Lottary03::pocket(pocketType);
   BonusPocket::Sparkle(*this, effect);
 }
 

@@ -56,7 +56,7 @@ class LottaryField : public Component {
 
   // The pocket the running chance's current ball entered; NONE until it has.
   static inline POCKET hitPocket = POCKET::NONE;
-  // Sets hitPocket; nothing in play calls it, the pockets write hitPocket.
+  // A pocket tells the chance what its ball rolled into (sets hitPocket).
   static void pocket(POCKET value) { hitPocket = value; }
 
   void Start() override;

@@ -53,6 +53,8 @@ class FirstLottary : public ConveyorBoard {
   // The prize of the pocket that caught the running lottery's ball; it keeps
   // the last catch until the next lottery drops its ball.
   static inline FIRST_LOT hitPocket = FIRST_LOT::NONE;
+  // A pocket tells the lottery what it caught (sets hitPocket), after paying its prize.
+  static void pocket(FIRST_LOT value) { hitPocket = value; }
 
   void Start() override;
   void FixedUpdate() override;

@@ -61,23 +61,23 @@ void LottaryPocket::OnTriggerEnter(Object& other) {
     case FIRST_LOT::WIN5:
       StaticValue::PayIntoQueue(5);
       WinInfo::winBuf.push_back(5);
-      FirstLottary::hitPocket = FIRST_LOT::WIN5;
+      FirstLottary::pocket(FIRST_LOT::WIN5);
       break;
     case FIRST_LOT::WIN10:
       StaticValue::PayIntoQueue(10);
       WinInfo::winBuf.push_back(10);
-      FirstLottary::hitPocket = FIRST_LOT::WIN10;
+      FirstLottary::pocket(FIRST_LOT::WIN10);
       break;
     case FIRST_LOT::WIN50:
       StaticValue::PayIntoQueue(50);
       WinInfo::winBuf.push_back(50);
-      FirstLottary::hitPocket = FIRST_LOT::WIN50;
+      FirstLottary::pocket(FIRST_LOT::WIN50);
       break;
     case FIRST_LOT::NEXT:
-      FirstLottary::hitPocket = FIRST_LOT::NEXT;
+      FirstLottary::pocket(FIRST_LOT::NEXT);
       break;
     case FIRST_LOT::FEVER:
-      FirstLottary::hitPocket = FIRST_LOT::FEVER;
+      FirstLottary::pocket(FIRST_LOT::FEVER);
       ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::FEVER);
       StaticValue::ChangeSlotMode(SLOT_MODE::FEVER);
       break;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Keyboard.h"
-#include "game/lottery/LottaryDebugKeys.h"
+#include "game/lottery/LotteryDebugKeys.h"
 #include "game/lottery/LotteryFixture.h"
 #include "game/lottery/RequestedLotteries.h"
 #include "game/state/PlayStats.h"
@@ -27,7 +27,7 @@ class LotteryControls : public testing::LotteryFixture {
  protected:
   LotteryControls() {
     Object& column = manager->GetObject();
-    keys = &column.AddComponent<LottaryDebugKeys>();
+    keys = &column.AddComponent<LotteryDebugKeys>();
     keys->lotManager = *manager;
   }
 
@@ -39,7 +39,7 @@ class LotteryControls : public testing::LotteryFixture {
     Keyboard::LatchFrame();
   }
 
-  LottaryDebugKeys* keys = nullptr;
+  LotteryDebugKeys* keys = nullptr;
 };
 
 struct KeyCase {

@@ -1,4 +1,4 @@
-#include "game/lottery/LottaryDebugKeys.h"
+#include "game/lottery/LotteryDebugKeys.h"
 
 #include "engine/platform/Keyboard.h"
 #include "game/lottery/LottaryManager.h"
@@ -6,7 +6,7 @@
 
 namespace zorvex::game {
 
-void LottaryDebugKeys::Update() {
+void LotteryDebugKeys::Update() {
   LottaryManager* manager = lotManager.Get();
   if (!Startup::debugKeys || !manager) return;
   if (Keyboard::WentDown(firstLotteryKey)) manager->DebugAddSeeSaw();

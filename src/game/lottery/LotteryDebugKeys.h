@@ -12,7 +12,7 @@ namespace zorvex::game {
 
 class LottaryManager;
 
-class LottaryDebugKeys : public Component {
+class LotteryDebugKeys : public Component {
  public:
   // Settings, from the scene.
   Ref<LottaryManager> lotManager;
