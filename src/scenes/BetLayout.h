@@ -34,6 +34,7 @@
 // and the first ball waits 1.4 s more.
 
 #include "engine/core/Math.h"
+#include "game/lottery/ConveyorPocket.h"
 
 namespace zorvex::scenes::bet {
 
@@ -62,13 +63,15 @@ inline constexpr float SEESAW_LEAN = -3.0f;  // xAngle: the front is higher, bal
 
 inline constexpr float BALL_RADIUS = 0.5f;
 inline constexpr float BALL_MASS = 1.0f;
+// Where a seesaw lets a ball go, board-local: high over the channel.
+inline constexpr Vector3 SEESAW_BALL_DROP{7.039585f, 9.2f, 10.84f};
 
 // The channel, board-local.
 inline constexpr float FLOOR_TOP_Y = 0.5f;
 inline constexpr float FLOOR_THICKNESS = 0.6f;
 inline constexpr float BACK_Z = 7.26f;    // inner faces
 inline constexpr float FRONT_Z = 11.7f;
-inline constexpr float END_X = 14.5f;     // the end walls' inner faces, at -+
+inline constexpr float END_X = game::ConveyorPocket::END_X;  // the end walls' inner faces, at -+: where the pockets leave
 inline constexpr float FLOOR_START_X = -14.8f;
 inline constexpr float EXIT_X = 12.6f;    // the floor ends here, short of the far end wall
 inline constexpr float WALL_THICKNESS = 0.3f;

@@ -200,6 +200,7 @@ BetSeeSaw& AddBetSeeSaw(Scene& scene, int round) {
   seesaw.winSprite = BetPictures::PocketSigns(round);
   seesaw.type = static_cast<BetSeeSaw::TYPE>(round - 1);
   seesaw.ball = Resources::Load(BET_BALL_TEMPLATE);
+  seesaw.ballDrop = SEESAW_BALL_DROP;
   seesaw.effect = Resources::Load(BET_DROP_SPARKLE_TEMPLATE);
   seesaw.xAngle = SEESAW_LEAN;
   return seesaw;

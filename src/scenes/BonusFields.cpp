@@ -294,6 +294,7 @@ LottaryField& AddJackpotChance(Scene& scene) {
   game.speedX = JACKPOT_SPEED_X;
   game.speedZ = JACKPOT_SPEED_Z;
   game.ball = Resources::Load(BONUS_BALL_TEMPLATE);
+  game.ballDrop = JACKPOT_BALL_DROP;
   game.jackpotCanvas = Resources::Load(JACKPOT_CANVAS_TEMPLATE);
   JackpotDisplay(scene, field, game);
   return game;

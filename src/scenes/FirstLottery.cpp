@@ -165,6 +165,7 @@ FirstLottary& AddFirstLotteryBoard(Scene& scene) {
   lottery.box = Resources::Load(FIRST_LOTTERY_POCKET_TEMPLATE);
   lottery.winSprite = FirstLotteryPictures::PrizeSigns();
   lottery.ball = Resources::Load(FIRST_LOTTERY_BALL_TEMPLATE);
+  lottery.ballDrop = FIRST_LOTTERY_BALL_DROP;
   return lottery;
 }
 

@@ -21,6 +21,7 @@
 // gaps. Measured, the front gap loses more coins than the one by the plate.
 
 #include "engine/core/Math.h"
+#include "game/lottery/ConveyorPocket.h"
 
 namespace zorvex::scenes::table {
 
@@ -199,6 +200,8 @@ inline constexpr Vector3 JACKPOT_CAMERA_POSITION{13.72f, 19.68f, 25.78f};
 inline constexpr float JACKPOT_CAMERA_TILT = 52.351f;
 inline constexpr Vector3 JACKPOT_FIELD_CENTRE{14.1f, 0.6f, 10.6f};
 inline constexpr float JACKPOT_FIELD_WIDTH = 9.6f;   // inside the rim, along x
+// Where the chance lets each ball go, world: over the field's high back.
+inline constexpr Vector3 JACKPOT_BALL_DROP{17.94f, 13.76f, 9.605f};
 inline constexpr float JACKPOT_FIELD_DEPTH = 11.0f;  // inside the rim, along z
 inline constexpr float JACKPOT_RIM_HEIGHT = 0.7f;    // above the floor's top at its high end
 inline constexpr float JACKPOT_BOARD_HEIGHT = 3.2f;  // the backboard over the back rim
@@ -289,13 +292,15 @@ inline constexpr float FIRST_LOTTERY_SPEED = 0.008f;  // half-turns per physics 
 inline constexpr float FIRST_LOTTERY_RADIUS = 5.0f;   // degrees each way
 inline constexpr float FIRST_LOTTERY_BALL_RADIUS = 0.5f;
 inline constexpr float FIRST_LOTTERY_BALL_MASS = 1.0f;
+// Where the lottery lets its ball go, world: above the board's channel.
+inline constexpr Vector3 FIRST_LOTTERY_BALL_DROP{3.9f, 16.2f, 7.532f};
 // The channel the pockets ride in, board-local: a resting ball's centre is
 // on the pockets' line.
 inline constexpr float FIRST_LOTTERY_FLOOR_TOP_Y = 0.5f;
 inline constexpr float FIRST_LOTTERY_FLOOR_THICKNESS = 0.6f;
 inline constexpr float FIRST_LOTTERY_BACK_Z = 7.26f;   // inner faces
 inline constexpr float FIRST_LOTTERY_FRONT_Z = 8.86f;
-inline constexpr float FIRST_LOTTERY_END_X = 14.5f;   // the end walls' inner faces, at -+
+inline constexpr float FIRST_LOTTERY_END_X = game::ConveyorPocket::END_X;  // the end walls' inner faces, at -+: where the pockets leave
 inline constexpr float FIRST_LOTTERY_WALL_THICKNESS = 0.3f;
 // Above the floor's top; its top stays under the counters at the top of the screen.
 inline constexpr float FIRST_LOTTERY_BACKBOARD_HEIGHT = 3.1f;

@@ -14,6 +14,7 @@
 #include "game/presentation/DigitSystem.h"
 #include "game/state/SaveData.h"
 #include "scenes/BetGameScene.h"
+#include "scenes/BetLayout.h"
 #include "scenes/BetSeeSaws.h"
 #include "scenes/Shell.h"
 #include "scenes/ShellFixture.h"
@@ -58,7 +59,7 @@ TEST_F(BetGameSceneTest, EveryBoardsDropPointAndBothEndsAreOnTheScreen) {
   const Camera* camera = Current().Find("Main Camera")->GetComponent<Camera>();
   for (int round = 1; round <= 5; ++round) {
     const Transform& board = Current().Find(BET_SEESAW_NAMES[round - 1])->GetTransform();
-    for (Vector3 local : {game::BetSeeSaw::BALL_DROP, Vector3{-14.5f, 0.5f, 8.06f}, Vector3{14.5f, 0.5f, 8.06f}}) {
+    for (Vector3 local : {bet::SEESAW_BALL_DROP, Vector3{-14.5f, 0.5f, 8.06f}, Vector3{14.5f, 0.5f, 8.06f}}) {
       const Vector3 at = camera->WorldToScreenPoint(board.TransformPoint(local));
       EXPECT_GT(at.x, 0.0f) << "round " << round;
       EXPECT_LT(at.x, static_cast<float>(Screen::Width())) << "round " << round;

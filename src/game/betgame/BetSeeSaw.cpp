@@ -142,7 +142,7 @@ ObjectRef BetSeeSaw::CreateBall() {
   // The ball is let go at a point of the board's frame, wherever the swing
   // has carried that point; from then on it falls under the physics alone,
   // so it is not kept as the board's child.
-  const Vector3 at = GetTransform().TransformPoint(BALL_DROP);
+  const Vector3 at = GetTransform().TransformPoint(ballDrop);
   Object& made = GetScene().Spawn(*ball, at, Vector3{0.0f, 0.0f, 0.0f});
   ++BetCounts::ballsDropped;
   SE::Play(SE::SEESAW_LAUNCH);

@@ -48,8 +48,6 @@ class BetSeeSaw : public ConveyorBoard {
   };
   static constexpr int32_t ROUNDS = 5;
   static constexpr int32_t POCKET_INTERVAL = 88;  // physics steps between new pockets
-  // Where each new pocket starts and where a ball is let go, in the board's frame.
-  static constexpr Vector3 BALL_DROP{7.039585f, 9.2f, 10.84f};
   static constexpr Vector3 DROP_EFFECT_OFFSET{0.0f, 0.0f, 1.0f};  // world, from the ball
   // The pictures of the out count, shown over round 1's OUT pockets in a chance.
   static constexpr size_t OUT_COUNT_PICTURES[3] = {7, 8, 9};
@@ -73,6 +71,7 @@ class BetSeeSaw : public ConveyorBoard {
   std::vector<const Sprite*> winSprite;  // pocket pictures, by the indexes of the patterns
   TYPE type = TYPE::R1;
   const Template* ball = nullptr;    // a body tagged "LottaryBall"
+  Vector3 ballDrop;                  // where a ball is let go, in the board's frame
   const Template* effect = nullptr;  // shown where a ball is let go
   float xAngle = 0.0f;  // fixed tilt of the board about x, degrees
 

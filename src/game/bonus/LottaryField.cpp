@@ -75,7 +75,7 @@ Sequence LottaryField::StartJPC() {
       DebugLog::Write("LottaryField: no ball template; the chance ends without a drop");
       co_return;
     }
-    currentBall = GetScene().Spawn(*ball, BALL_DROP, Vector3{0.0f, 0.0f, 0.0f});
+    currentBall = GetScene().Spawn(*ball, ballDrop, Vector3{0.0f, 0.0f, 0.0f});
     while (hitPocket == POCKET::NONE) {
       co_await NextPhysicsStep();
       if (!self) co_return;

@@ -35,7 +35,6 @@ class LottaryField : public Component {
   static constexpr int32_t NEXT_RAISE = 1000;
   static constexpr int32_t MAX_JACKPOT = 9999;  // the display's four digits
   static constexpr int32_t COUNT_UP_STEP = 21;  // coins per physics step: 1000 in 48 steps
-  static constexpr Vector3 BALL_DROP{17.94f, 13.76f, 9.605f};  // world
   static constexpr float NEXT_WAIT = 2.5f;           // seconds after a NEXT, before the next ball
   static constexpr float JACKPOT_PAY_DELAY = 6.0f;   // seconds from the celebration's start to the payout
   static constexpr float AFTER_AWARD = 3.5f;         // seconds the chance lasts after its last award
@@ -47,6 +46,7 @@ class LottaryField : public Component {
   float maxZ = 0.0f;    // sway amplitude about z, degrees
   float speedX = 0.0f;  // phase per physics step about x, in half-turns
   float speedZ = 0.0f;  // phase per physics step about z, in half-turns
+  Vector3 ballDrop;                // where each ball is let go, world
   const Template* ball = nullptr;  // tagged "LottaryBall", with a LottaryBall
   std::array<const Sprite*, 10> numSprite{};  // the digits 0 to 9
   // The display's places, each drawing one sprite (a sprite renderer):

@@ -76,7 +76,7 @@ Sequence FirstLottary::StartLottary() {
     DebugLog::Write("FirstLottary: no ball template; the lottery ends without a drop");
     co_return;
   }
-  GetScene().Spawn(*ball, BALL_DROP, Vector3{0.0f, 0.0f, 0.0f});
+  GetScene().Spawn(*ball, ballDrop, Vector3{0.0f, 0.0f, 0.0f});
   while (hitPocket == FIRST_LOT::NONE) {
     co_await NextFrame();
     if (!self) co_return;

@@ -37,7 +37,6 @@ class FirstLottary : public ConveyorBoard {
   static constexpr float POCKET_INTERVAL = 1.75f;  // seconds between new pockets
   // The cycle starts over after the pocket counted this, its last.
   static constexpr int32_t LAST_OF_CYCLE = 11;
-  static constexpr Vector3 BALL_DROP{3.9f, 16.2f, 7.532f};  // world
   static constexpr float DROP_DELAY = 2.0f;    // seconds from the lottery's start to the drop
   static constexpr float AFTER_CATCH = 3.5f;   // seconds the lottery lasts after the catch
 
@@ -48,6 +47,7 @@ class FirstLottary : public ConveyorBoard {
   // Prize pictures: WIN5, WIN10, WIN50, NEXT, FEVER.
   std::array<const Sprite*, 5> winSprite{};
   const Template* ball = nullptr;  // the lottery ball, a body tagged "LottaryBall"
+  Vector3 ballDrop;                // where the ball is let go, world
   Ref<LottaryManager> lotManager;
 
   // The prize of the pocket that caught the running lottery's ball; it keeps

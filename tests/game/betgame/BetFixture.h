@@ -25,6 +25,7 @@
 #include "game/betgame/BetTapToStart.h"
 #include "game/state/Globals.h"
 #include "game/state/StaticValue.h"
+#include "scenes/BetLayout.h"
 #include "support/TableFixture.h"
 
 namespace zorvex::testing {
@@ -69,6 +70,7 @@ class BetFixture : public TableFixture {
       game::BetSeeSaw& seesaw = board.AddComponent<game::BetSeeSaw>();
       seesaw.type = static_cast<game::BetSeeSaw::TYPE>(r);
       seesaw.ball = Resources::Load("Test/BetBall");
+      seesaw.ballDrop = scenes::bet::SEESAW_BALL_DROP;
       const auto& pictures = NamedPictures<10>("sign");
       seesaw.winSprite.assign(pictures.begin(), pictures.end());
       seesaws[static_cast<size_t>(r)] = seesaw;

@@ -164,7 +164,7 @@ TEST_F(BetSeeSawTest, ABallIsLetGoAtTheDropPointOfTheBoardsFrameWithItsSoundAndS
   s.GetTransform().SetEulerAngles({-3.0f, 0.0f, 4.0f});
   world.RunSteps(1);
   Audio::Recorder().Clear();
-  const Vector3 expected = s.GetTransform().TransformPoint(BetSeeSaw::BALL_DROP);
+  const Vector3 expected = s.GetTransform().TransformPoint(scenes::bet::SEESAW_BALL_DROP);
   const ObjectRef ball = s.CreateBall();
   ASSERT_TRUE(ball);
   testing::ExpectNear(ball.Get()->GetTransform().Position(), expected);

@@ -21,6 +21,7 @@
 #include "game/state/SE.h"
 #include "game/state/StaticValue.h"
 #include "game/table/InsertCoin.h"
+#include "scenes/TableLayout.h"
 #include "support/CaseNames.h"
 
 namespace zorvex::game {
@@ -55,6 +56,7 @@ class LottaryFieldTest : public testing::BonusFixture {
     Object& fieldObject = world.scene->CreateObject("Field");
     field = &fieldObject.AddComponent<LottaryField>();
     field->ball = lotteryBall;
+    field->ballDrop = scenes::table::JACKPOT_BALL_DROP;
     field->numSprite = Digits();
     field->jackpotCanvas = Resources::Load("Test/Celebration");
     for (size_t place = 0; place < 4; ++place) {

@@ -91,6 +91,7 @@ class FirstLottaryTest : public testing::TableFixture {
     board.box = Resources::Load("Test/Pocket");
     board.winSprite = PrizePictures();
     board.ball = Resources::Load("Test/LottaryBall");
+    board.ballDrop = scenes::table::FIRST_LOTTERY_BALL_DROP;
     return board;
   }
 

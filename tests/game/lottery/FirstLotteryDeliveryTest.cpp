@@ -46,7 +46,7 @@ class FirstLotteryDelivery : public testing::GameFixture {
     bool leftTheBoard = false;
   };
 
-  void DropBall(int frame) { drops.push_back({world.scene->Spawn(*board->ball, FirstLottary::BALL_DROP, Vector3{}), frame}); }
+  void DropBall(int frame) { drops.push_back({world.scene->Spawn(*board->ball, FIRST_LOTTERY_BALL_DROP, Vector3{}), frame}); }
 
   // One frame; then notes which balls are gone and whether any is outside
   // the board's channel (below its floor, past its ends, through its walls).

@@ -24,6 +24,7 @@
 #include "game/lottery/LottaryManager.h"
 #include "game/presentation/AdMobInterstitial.h"
 #include "game/presentation/BGM.h"
+#include "scenes/TableLayout.h"
 #include "scenes/TableSettings.h"
 #include "support/TableFixture.h"
 
@@ -123,6 +124,7 @@ class LotteryFixture : public TableFixture {
     Object& boardObject = world.scene->CreateObject("FirstLottary");
     board = &boardObject.AddComponent<game::FirstLottary>();
     board->ball = ball;
+    board->ballDrop = scenes::table::FIRST_LOTTERY_BALL_DROP;
 
     Object& column = world.scene->CreateObject("LottaryManager");
     manager = &column.AddComponent<game::LottaryManager>();
