@@ -23,7 +23,7 @@
 // fixed side wall), how many coins still move five seconds after the plate
 // stops, and the physics benchmark's thrown coins and tower.
 //
-// Usage: bench_TableBench [--loads 250,520,750] [--seconds 10] [--only stock|game|soft]
+// Usage: bench_TableBench [--loads 250,600,750] [--seconds 10] [--only stock|game|soft]
 //                         [--workers N] [--passes N] [--repeat N]
 // (--workers: the game's paths with N contact workers instead of as many as
 // the machine gives; the results are the same, only the time differs.
@@ -362,7 +362,7 @@ void PrintQuality(const Path& path, const PhysicsSettings& settings, int thrownN
 
 int main(int argc, char** argv) {
   using namespace zorvex;
-  std::vector<size_t> loads{250, 520, 750};
+  std::vector<size_t> loads{250, 600, 750};
   float seconds = 10.0f;
   std::string only;
   int repeat = 1;

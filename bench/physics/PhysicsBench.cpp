@@ -8,14 +8,18 @@
 // rate; coins that go over the front edge are taken away. Only the pushed
 // part is timed (wall time of whole physics steps, game loop included).
 //
-// The report ends with one line per coin count,
+// The game's settings run twice: on the library's solver and on the game's
+// own soft step. The report ends with two lines per coin count,
 //   coins=N naive_ms=X fast_ms=Y speedup=Z
-// then the quality of the game's settings: coins that went through a surface
+//   soft coins=N naive_ms=X soft_ms=Y speedup=Z
+// then the quality of both: coins that went through a surface
 // (floor, walls, plate, and thrown coins through the floor, a thin wall or a
 // lying coin), the largest speed in the pile five seconds after the plate
 // stops, and whether a tower of eight coins stands.
 //
-// Usage: zorvex-bench-physics [--counts 500,1000,2000] [--push-seconds 5]
+// Usage: zorvex-bench-physics [--counts 500,1000,2000] [--push-seconds 5] [--naive no]
+// (--naive no leaves the stock settings' timing out: at 2000 coins it takes
+// several minutes)
 
 #include <algorithm>
 #include <chrono>
@@ -220,46 +224,65 @@ int main(int argc, char** argv) {
   using namespace zorvex;
   std::vector<int> counts{500, 1000, 2000};
   float pushSeconds = 5.0f;
+  bool withNaive = true;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string flag = argv[i];
     if (flag == "--counts") counts = ParseCounts(argv[i + 1]);
     if (flag == "--push-seconds") pushSeconds = std::max(0.1f, static_cast<float>(std::atof(argv[i + 1])));
+    if (flag == "--naive") withNaive = std::string(argv[i + 1]) != "no";
   }
 
   const PhysicsSettings naive = PhysicsSettings::Plain();
   const PhysicsSettings game;
+  PhysicsSettings soft;
+  soft.solver = PhysicsSettings::Solver::SOFT_STEP;
   std::vector<std::string> summary;
-  int through = 0;
-  std::string resting;
+  int through = 0, throughSoft = 0;
+  std::string resting, restingSoft;
   for (int count : counts) {
-    const Run plain = Measure(naive, count, pushSeconds, false);
+    const Run plain = withNaive ? Measure(naive, count, pushSeconds, false) : Run{};
     const Run fast = Measure(game, count, pushSeconds, true);
+    const Run softRun = Measure(soft, count, pushSeconds, true);
+    auto share = [](const Run& run) {
+      return 100.0 * static_cast<double>(run.analytic) /
+             static_cast<double>(std::max<uint64_t>(1, run.analytic + run.general));
+    };
     std::printf("coins=%d  naive: %.2f ms/step  game: %.2f ms/step, %d of %d bodies asleep at the end, "
-                "coin contacts %.0f%% analytic\n",
-                count, plain.meanMs, fast.meanMs, fast.sleeping, fast.bodies,
-                100.0 * static_cast<double>(fast.analytic) /
-                    static_cast<double>(std::max<uint64_t>(1, fast.analytic + fast.general)));
+                "coin contacts %.0f%% analytic; soft: %.2f ms/step, %d of %d asleep, %.0f%% analytic\n",
+                count, plain.meanMs, fast.meanMs, fast.sleeping, fast.bodies, share(fast), softRun.meanMs,
+                softRun.sleeping, softRun.bodies, share(softRun));
     std::fflush(stdout);
     char line[160];
     std::snprintf(line, sizeof line, "coins=%d naive_ms=%.2f fast_ms=%.2f speedup=%.2f", count, plain.meanMs,
                   fast.meanMs, plain.meanMs / fast.meanMs);
     summary.push_back(line);
+    std::snprintf(line, sizeof line, "soft coins=%d naive_ms=%.2f soft_ms=%.2f speedup=%.2f", count, plain.meanMs,
+                  softRun.meanMs, plain.meanMs / softRun.meanMs);
+    summary.push_back(line);
     through += fast.through;
+    throughSoft += softRun.through;
     char rest[96];
     std::snprintf(rest, sizeof rest, "%s%d:%.4f", resting.empty() ? "" : " ", count, fast.restingSpeed);
     resting += rest;
+    std::snprintf(rest, sizeof rest, "%s%d:%.4f", restingSoft.empty() ? "" : " ", count, softRun.restingSpeed);
+    restingSoft += rest;
   }
-  const int thrownGame = bench::ThrownThrough(game);
   const int thrownNaive = bench::ThrownThrough(naive);
-  float leanGame = 0, leanNaive = 0;
-  const bool towerGame = bench::TowerStands(game, &leanGame);
+  float leanNaive = 0;
   const bool towerNaive = bench::TowerStands(naive, &leanNaive);
 
   for (const std::string& line : summary) std::printf("%s\n", line.c_str());
-  std::printf("through_surface=%d (pushed piles and thrown coins, game settings)\n", through + thrownGame);
-  std::printf("thrown_through=%d of 40 (game settings; naive: %d of 40)\n", thrownGame, thrownNaive);
-  std::printf("max_speed_5s_after_plate_stops=%s (coins:units per second)\n", resting.c_str());
-  std::printf("tower_8_coins=%s top_off_centre=%.3f (naive: %s top_off_centre=%.3f)\n", towerGame ? "standing" : "fallen", leanGame,
-              towerNaive ? "standing" : "fallen", leanNaive);
+  auto quality = [&](const char* name, const PhysicsSettings& settings, int pushedThrough, const std::string& rest) {
+    const int thrown = bench::ThrownThrough(settings);
+    float lean = 0;
+    const bool tower = bench::TowerStands(settings, &lean);
+    std::printf("through_surface=%d (pushed piles and thrown coins, %s settings)\n", pushedThrough + thrown, name);
+    std::printf("thrown_through=%d of 40 (%s settings; naive: %d of 40)\n", thrown, name, thrownNaive);
+    std::printf("max_speed_5s_after_plate_stops=%s (%s settings; coins:units per second)\n", rest.c_str(), name);
+    std::printf("tower_8_coins=%s top_off_centre=%.3f (%s settings; naive: %s top_off_centre=%.3f)\n",
+                tower ? "standing" : "fallen", lean, name, towerNaive ? "standing" : "fallen", leanNaive);
+  };
+  quality("game", game, through, resting);
+  quality("soft", soft, throughSoft, restingSoft);
   return 0;
 }

@@ -8,8 +8,9 @@
 //   1. adds gravity and the game's forces to the velocities;
 //   2. warm starts: applies every contact's impulse of the last sub-step;
 //   3. solves each contact once as a soft constraint: a spring of
-//      contactHertz with contactDampingRatio pushing overlaps apart (never
-//      faster than contactPushSpeed) and letting bodies close a gap exactly;
+//      contactHertz with contactDampingRatio pushing overlaps past the slop
+//      apart (never faster than contactPushSpeed), rigid within the slop, and
+//      letting bodies close a gap exactly;
 //   4. moves the bodies (only their offsets from the step's start: the
 //      contacts' overlaps follow from those, so no contact test runs inside
 //      the step);
@@ -23,22 +24,29 @@
 // mean velocity over the step, and RestoreVelocities (after the library's
 // step) puts back the velocities the bodies really end with.
 //
-// Rows: each contact point is one normal row and one friction pair (two
-// directions, clamped together to the friction circle). Impulses are kept in
-// the library's contact points between steps, as impulses per sub-step.
-// Everything runs on one thread in the library's order of bodies and
-// contacts, so a step is the same bit for bit on every run.
+// Rows: a contact is one manifold (up to four points between two bodies);
+// each point has one normal row and one friction pair (two directions,
+// clamped together to the friction circle). Impulses are kept in the
+// library's contact points between steps, as impulses per sub-step.
+//
+// Colours: contacts are coloured so that no two of one colour share a moving
+// body (fixed bodies do not count: nothing a contact does changes them).
+// Contacts of one colour are then independent, so they are solved four at a
+// time, one per lane (Lanes.h), colour after colour. The order within a
+// colour cannot change a result, and colours go in a fixed order, so a step
+// is the same bit for bit on every run and on every form of the lanes.
 
 #include <BulletDynamics/ConstraintSolver/btConstraintSolver.h>
 #include <LinearMath/btMatrix3x3.h>
 #include <LinearMath/btVector3.h>
 
+#include <array>
 #include <cstdint>
-
 #include <unordered_map>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/Lanes.h"
 
 class btCollisionObject;
 class btManifoldPoint;
@@ -60,9 +68,6 @@ class SoftStepSolver : public btConstraintSolver {
   // velocity it ends the step with (it moved with its mean velocity).
   void RestoreVelocities();
 
-  // Rows solved in the last step, for benchmarks and tests.
-  int PointsLastStep() const { return pointsLastStep_; }
-
  private:
   // One body as the solver sees it. Fixed bodies (scenery, kinematic bodies,
   // frozen sleepers) have no inverse mass and keep their velocity.
@@ -71,47 +76,78 @@ class SoftStepSolver : public btConstraintSolver {
     btRigidBody* rigid = nullptr;
     btScalar inverseMass = 0;
     btMatrix3x3 inverseInertia;
-    btVector3 velocity{0, 0, 0};
-    btVector3 spin{0, 0, 0};
-    btVector3 moved{0, 0, 0};   // offset of the centre since the step's start
-    btVector3 turned{0, 0, 0};  // rotation since the step's start, as a small rotation vector
-    btVector3 pull{0, 0, 0};    // velocity gained from gravity and forces per sub-step
-    btVector3 twist{0, 0, 0};   // spin gained from torques per sub-step
+    btVector3 pull{0, 0, 0};   // velocity gained from gravity and forces per sub-step
+    btVector3 twist{0, 0, 0};  // spin gained from torques per sub-step
+  };
+  // What changes during the step, laid out for gathering into lanes.
+  // velocity, spin, moved (the centre's offset since the step's start) and
+  // turned (the rotation since then, as a small rotation vector), x y z each.
+  enum MotionPart : int { VELOCITY = 0, SPIN = 3, MOVED = 6, TURNED = 9 };
+  struct Motion {
+    float f[12];
   };
 
-  // One contact point: a normal row and a friction pair.
-  struct Point {
-    int a = 0, b = 0;       // slots; the normal points from b to a
-    btVector3 armA, armB;   // from each body's centre to its contact point
-    btVector3 normal;
-    btVector3 crossA, crossB;    // arm x normal
-    btVector3 normalTurnA, normalTurnB;  // the inverse inertia applied to those
-    btVector3 tangent1, tangent2;
-    btScalar normalMass = 0, tangentMass1 = 0, tangentMass2 = 0;
-    btScalar separation = 0;  // at the step's start, negative when overlapping
-    btScalar friction = 0, restitution = 0;
-    btScalar approach = 0;    // normal velocity at the step's start, negative when closing
-    btScalar normalImpulse = 0, tangentImpulse1 = 0, tangentImpulse2 = 0;
-    btScalar largestNormalImpulse = 0;
-    btManifoldPoint* source = nullptr;
-    const btPersistentManifold* manifold = nullptr;
+  // The fields of one contact point, each four lanes wide.
+  enum Field : int {
+    NX, NY, NZ,           // normal, from body b to body a
+    T1X, T1Y, T1Z,        // friction directions
+    T2X, T2Y, T2Z,
+    CAN_X, CAN_Y, CAN_Z,  // arm x direction, for a and b, for the normal and both directions
+    CA1_X, CA1_Y, CA1_Z,
+    CA2_X, CA2_Y, CA2_Z,
+    CBN_X, CBN_Y, CBN_Z,
+    CB1_X, CB1_Y, CB1_Z,
+    CB2_X, CB2_Y, CB2_Z,
+    IAN_X, IAN_Y, IAN_Z,  // the inverse inertia applied to those
+    IA1_X, IA1_Y, IA1_Z,
+    IA2_X, IA2_Y, IA2_Z,
+    IBN_X, IBN_Y, IBN_Z,
+    IB1_X, IB1_Y, IB1_Z,
+    IB2_X, IB2_Y, IB2_Z,
+    NORMAL_MASS, TANGENT_MASS1, TANGENT_MASS2,
+    SEPARATION,   // at the step's start, negative when overlapping
+    FRICTION, RESTITUTION,
+    APPROACH,     // normal speed at the step's start, negative when closing
+    NORMAL_IMPULSE, TANGENT_IMPULSE1, TANGENT_IMPULSE2, LARGEST_NORMAL_IMPULSE,
+    FIELDS
+  };
+  struct alignas(16) PointLanes {
+    float f[FIELDS][LANES];
+  };
+  // Up to four contacts of one colour, side by side. Empty lanes point at a
+  // still body of no mass and have no mass of their own, so they change nothing.
+  struct Batch {
+    int a[LANES], b[LANES];
+    alignas(16) float inverseMassA[LANES];
+    alignas(16) float inverseMassB[LANES];
+    int firstPoint = 0;  // into points_
+    int pointCount = 0;  // the most points of any lane
+    int contacts[LANES];  // into contacts_, -1 for an empty lane
+  };
+  struct Contact {
+    btPersistentManifold* manifold;
+    int a, b;
+    btScalar carriedPerPoint;
   };
 
   // How the soft rows behave in one sub-step.
   struct Softness {
-    btScalar biasRate = 0, massScale = 1, impulseScale = 0;
+    float biasRate = 0, massScale = 1, impulseScale = 0;
   };
 
   int SlotOf(btCollisionObject* object, btScalar stepSeconds);
   void Gather(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
               btScalar stepSeconds);
-  void AddPoint(int a, int b, btManifoldPoint& contact, btScalar carriedPerPoint);
-  void Substep(btScalar h, const Softness& soft);
+  void Colour();
+  void FillBatch(Batch& batch);
+  void FillPoint(PointLanes& lanes, int lane, const Contact& contact, int point);
+  Lanes3 GatherPart(const int* index, MotionPart part) const;
+  void ScatterPart(const int* index, MotionPart part, const Lanes3& value);
   void WarmStart();
-  void Solve(btScalar h, const Softness* soft);
-  void Restitution(btScalar threshold);
+  void Solve(float h, const Softness* soft);
+  void Restitution(float threshold);
+  void Integrate(float h);
   void Finish(btScalar stepSeconds);
-  void Apply(Point& point, const btVector3& impulse);
 
   // What each manifold carried in the last step, for points that are new in
   // it: the coin tests place their points afresh as two coins turn on each
@@ -128,15 +164,24 @@ class SoftStepSolver : public btConstraintSolver {
   std::unordered_map<const btPersistentManifold*, Carried> carried_;
   uint64_t step_ = 0;
   std::vector<Slot> slots_;
-  std::vector<Point> points_;
+  std::vector<Motion> motions_;
+  std::vector<Contact> contacts_;
+  std::vector<Batch> batches_;
+  std::vector<PointLanes> points_;
+  // Colouring scratch: each moving body's colours in use, and each
+  // contact's colour.
+  // Colours a contact can take; one whose bodies already use them all is
+  // solved alone, after the others, in a batch of its own.
+  static constexpr int COLOURS = 64;
+  std::vector<uint64_t> bodyColours_;
+  std::vector<int> contactColour_;
+  std::array<std::vector<int>, COLOURS + 1> byColour_;  // contacts by colour, in order
   // Velocities to put back after the library's move, by body.
   struct Ending {
     btRigidBody* rigid;
     btVector3 velocity, spin;
   };
   std::vector<Ending> endings_;
-  int pointsLastStep_ = 0;
-  int pointsThisStep_ = 0;
 };
 
 }  // namespace zorvex::physics_detail

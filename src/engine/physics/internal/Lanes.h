@@ -1,0 +1,130 @@
+#pragma once
+// Four floats worked on at once: one lane per contact of a batch whose
+// contacts share no moving body (see SoftStepSolver.h).
+//
+// Three forms of one type: SSE2 on x86-64, SIMD128 on WebAssembly, and plain
+// floats everywhere else. Every operation is the same IEEE single-precision
+// operation in each form (add, subtract, multiply, divide, square root, min,
+// max, compare, select; nothing fused), so a lane gives the same bits as the
+// plain form would, whatever the form.
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define ZORVEX_LANES_SSE2 1
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#define ZORVEX_LANES_WASM 1
+#else
+#include <cmath>
+#endif
+
+namespace zorvex::physics_detail {
+
+inline constexpr int LANES = 4;
+
+#if ZORVEX_LANES_SSE2
+
+struct Lanes {
+  __m128 v;
+  Lanes() : v(_mm_setzero_ps()) {}
+  explicit Lanes(__m128 value) : v(value) {}
+  explicit Lanes(float value) : v(_mm_set1_ps(value)) {}
+  static Lanes Load(const float* from) { return Lanes(_mm_load_ps(from)); }
+  void Store(float* to) const { _mm_store_ps(to, v); }
+  static Lanes Of(float a, float b, float c, float d) { return Lanes(_mm_setr_ps(a, b, c, d)); }
+  void Spill(float* to) const { _mm_storeu_ps(to, v); }
+};
+inline Lanes operator+(Lanes a, Lanes b) { return Lanes(_mm_add_ps(a.v, b.v)); }
+inline Lanes operator-(Lanes a, Lanes b) { return Lanes(_mm_sub_ps(a.v, b.v)); }
+inline Lanes operator*(Lanes a, Lanes b) { return Lanes(_mm_mul_ps(a.v, b.v)); }
+inline Lanes operator/(Lanes a, Lanes b) { return Lanes(_mm_div_ps(a.v, b.v)); }
+inline Lanes Min(Lanes a, Lanes b) { return Lanes(_mm_min_ps(a.v, b.v)); }
+inline Lanes Max(Lanes a, Lanes b) { return Lanes(_mm_max_ps(a.v, b.v)); }
+inline Lanes Sqrt(Lanes a) { return Lanes(_mm_sqrt_ps(a.v)); }
+// All bits set in the lanes where a > b, clear elsewhere.
+inline Lanes Greater(Lanes a, Lanes b) { return Lanes(_mm_cmpgt_ps(a.v, b.v)); }
+inline Lanes Select(Lanes mask, Lanes ifSet, Lanes ifClear) {
+  return Lanes(_mm_or_ps(_mm_and_ps(mask.v, ifSet.v), _mm_andnot_ps(mask.v, ifClear.v)));
+}
+inline Lanes And(Lanes a, Lanes b) { return Lanes(_mm_and_ps(a.v, b.v)); }
+inline Lanes AndNot(Lanes mask, Lanes a) { return Lanes(_mm_andnot_ps(mask.v, a.v)); }
+
+#elif ZORVEX_LANES_WASM
+
+struct Lanes {
+  v128_t v;
+  Lanes() : v(wasm_f32x4_splat(0.0f)) {}
+  explicit Lanes(v128_t value) : v(value) {}
+  explicit Lanes(float value) : v(wasm_f32x4_splat(value)) {}
+  static Lanes Load(const float* from) { return Lanes(wasm_v128_load(from)); }
+  void Store(float* to) const { wasm_v128_store(to, v); }
+  static Lanes Of(float a, float b, float c, float d) { return Lanes(wasm_f32x4_make(a, b, c, d)); }
+  void Spill(float* to) const { wasm_v128_store(to, v); }
+};
+inline Lanes operator+(Lanes a, Lanes b) { return Lanes(wasm_f32x4_add(a.v, b.v)); }
+inline Lanes operator-(Lanes a, Lanes b) { return Lanes(wasm_f32x4_sub(a.v, b.v)); }
+inline Lanes operator*(Lanes a, Lanes b) { return Lanes(wasm_f32x4_mul(a.v, b.v)); }
+inline Lanes operator/(Lanes a, Lanes b) { return Lanes(wasm_f32x4_div(a.v, b.v)); }
+// pmin/pmax pick as SSE2's min/max do (the second operand when either is NaN).
+inline Lanes Min(Lanes a, Lanes b) { return Lanes(wasm_f32x4_pmin(b.v, a.v)); }
+inline Lanes Max(Lanes a, Lanes b) { return Lanes(wasm_f32x4_pmax(b.v, a.v)); }
+inline Lanes Sqrt(Lanes a) { return Lanes(wasm_f32x4_sqrt(a.v)); }
+inline Lanes Greater(Lanes a, Lanes b) { return Lanes(wasm_f32x4_gt(a.v, b.v)); }
+inline Lanes Select(Lanes mask, Lanes ifSet, Lanes ifClear) {
+  return Lanes(wasm_v128_bitselect(ifSet.v, ifClear.v, mask.v));
+}
+inline Lanes And(Lanes a, Lanes b) { return Lanes(wasm_v128_and(a.v, b.v)); }
+inline Lanes AndNot(Lanes mask, Lanes a) { return Lanes(wasm_v128_andnot(a.v, mask.v)); }
+
+#else
+
+// Plain floats, lane by lane; masks are 1 or 0 in each lane.
+struct Lanes {
+  float v[LANES];
+  Lanes() : v{0, 0, 0, 0} {}
+  explicit Lanes(float value) : v{value, value, value, value} {}
+  static Lanes Load(const float* from) { return Of(from[0], from[1], from[2], from[3]); }
+  void Store(float* to) const {
+    for (int i = 0; i < LANES; ++i) to[i] = v[i];
+  }
+  static Lanes Of(float a, float b, float c, float d) {
+    Lanes lanes;
+    lanes.v[0] = a, lanes.v[1] = b, lanes.v[2] = c, lanes.v[3] = d;
+    return lanes;
+  }
+  void Spill(float* to) const { Store(to); }
+};
+template <typename F>
+inline Lanes EachLane(Lanes a, Lanes b, F f) {
+  Lanes out;
+  for (int i = 0; i < LANES; ++i) out.v[i] = f(a.v[i], b.v[i]);
+  return out;
+}
+inline Lanes operator+(Lanes a, Lanes b) { return EachLane(a, b, [](float x, float y) { return x + y; }); }
+inline Lanes operator-(Lanes a, Lanes b) { return EachLane(a, b, [](float x, float y) { return x - y; }); }
+inline Lanes operator*(Lanes a, Lanes b) { return EachLane(a, b, [](float x, float y) { return x * y; }); }
+inline Lanes operator/(Lanes a, Lanes b) { return EachLane(a, b, [](float x, float y) { return x / y; }); }
+inline Lanes Min(Lanes a, Lanes b) { return EachLane(a, b, [](float x, float y) { return x < y ? x : y; }); }
+inline Lanes Max(Lanes a, Lanes b) { return EachLane(a, b, [](float x, float y) { return x > y ? x : y; }); }
+inline Lanes Sqrt(Lanes a) { return EachLane(a, a, [](float x, float) { return std::sqrt(x); }); }
+inline Lanes Greater(Lanes a, Lanes b) { return EachLane(a, b, [](float x, float y) { return x > y ? 1.0f : 0.0f; }); }
+inline Lanes Select(Lanes mask, Lanes ifSet, Lanes ifClear) {
+  Lanes out;
+  for (int i = 0; i < LANES; ++i) out.v[i] = mask.v[i] != 0.0f ? ifSet.v[i] : ifClear.v[i];
+  return out;
+}
+inline Lanes And(Lanes a, Lanes b) { return EachLane(a, b, [](float x, float y) { return x != 0.0f && y != 0.0f ? 1.0f : 0.0f; }); }
+inline Lanes AndNot(Lanes mask, Lanes a) { return Select(mask, Lanes(0.0f), a); }
+
+#endif
+
+// Three lanes of vectors: x, y and z each one Lanes.
+struct Lanes3 {
+  Lanes x, y, z;
+};
+inline Lanes3 operator+(const Lanes3& a, const Lanes3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Lanes3 operator-(const Lanes3& a, const Lanes3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Lanes3 operator*(Lanes s, const Lanes3& a) { return {s * a.x, s * a.y, s * a.z}; }
+inline Lanes Dot(const Lanes3& a, const Lanes3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+}  // namespace zorvex::physics_detail
