@@ -8,10 +8,12 @@
 // max, compare, select; nothing fused), so a lane gives the same bits as the
 // plain form would, whatever the form.
 
-#if defined(__SSE2__) || defined(_M_X64)
+// ZORVEX_LANES_PLAIN builds the plain form anywhere, to check it against the
+// others.
+#if !defined(ZORVEX_LANES_PLAIN) && (defined(__SSE2__) || defined(_M_X64))
 #include <emmintrin.h>
 #define ZORVEX_LANES_SSE2 1
-#elif defined(__wasm_simd128__)
+#elif !defined(ZORVEX_LANES_PLAIN) && defined(__wasm_simd128__)
 #include <wasm_simd128.h>
 #define ZORVEX_LANES_WASM 1
 #else
