@@ -6,7 +6,8 @@
 //    reason;
 //  - accepts a replay that breaks what playback relies on: events in frame
 //    order inside the run, finite positions, lengths and sizes in their
-//    ranges, only the save files' names, each once;
+//    ranges, only the save files' names, each once, settings within the
+//    command line's ranges;
 //  - accepts a file whose replay, written out again, reads back otherwise.
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "app/ReplayFile.h"
+#include "game/betgame/BetDebug.h"
 
 namespace {
 
@@ -26,6 +28,8 @@ using zorvex::app::ReplayEvent;
 
 // The build name the seeds carry (zorvex-fuzz-seeds writes them).
 constexpr const char* BUILD = "zorvex fuzz";
+// --lotteries takes up to this many of each kind.
+constexpr int MAX_LOTTERIES = 100000;
 
 [[noreturn]] void Fail(const char* what, const std::string& text) {
   std::fprintf(stderr, "zorvex fuzz: the replay reader %s\n--- the file (%zu bytes) ---\n%.2000s\n", what,
@@ -51,6 +55,11 @@ const char* BrokenPromise(const Replay& r) {
     if (e.kind == ReplayEvent::Kind::SCREEN && (e.width <= 0 || e.height <= 0)) return "a screen of no size";
   }
   if (r.windowWidth <= 0 || r.windowHeight <= 0) return "a window of no size";
+  // No more than the command line's --bet-chances and --lotteries allow.
+  if (r.betChances < 0 || r.betChances > zorvex::game::BetDebug::MAX_CHANCES_AT_START)
+    return "bet chances out of the flag's range";
+  for (int lotteries : r.lotteries)
+    if (lotteries < 0 || lotteries > MAX_LOTTERIES) return "a lottery count out of the flag's range";
   if (r.side && !(*r.side >= 0.0f && *r.side <= 1.0f)) return "a side setting out of range";
   if (r.endHash.size() != 16) return "a hash of another length";
   return nullptr;

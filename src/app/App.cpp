@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 #include "app/Autoplayer.h"
@@ -22,6 +23,7 @@
 #include "app/GameIdentity.h"
 #include "app/HeadlessProgress.h"
 #include "app/LayoutFile.h"
+#include "app/OutputFile.h"
 #include "app/PlatformProviders.h"
 #include "app/ReplaySession.h"
 #include "app/RunStats.h"
@@ -34,6 +36,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/platform/DirectoryLock.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/ScreenCapture.h"
@@ -44,6 +47,7 @@
 #include "engine/services/Window.h"
 #include "engine/ui/ScreenLayout.h"
 #include "game/betgame/BetDebug.h"
+#include "game/state/SaveData.h"
 #include "game/state/Startup.h"
 #include "scenes/BannerPictures.h"
 #include "scenes/GameVersion.h"
@@ -79,6 +83,11 @@ std::string SceneList() {
 
 // The picture asked for with --screenshot, or exit code 1 with the reason.
 int TakeScreenshot(const Options& options) {
+  if (const std::string problem = OutputFileProblem(*options.screenshot); !problem.empty()) {
+    std::fprintf(stderr, "zorvex: the screenshot %s was not written: %s\n", options.screenshot->c_str(),
+                 problem.c_str());
+    return 1;
+  }
   if (ScreenCapture::CaptureScreenshot(*options.screenshot)) return 0;
   std::fprintf(stderr, "zorvex: the screenshot %s was not written\n", options.screenshot->c_str());
   return 1;
@@ -226,6 +235,11 @@ int RunHeadless(const Options& given, const Options& options, ReplaySession& rep
   if (options.statsFile && !WriteRunStats(runtime, watch ? &*watch : nullptr, context, *options.statsFile))
     exitCode = 1;
   if (const int failed = replays.Finish(given, runtime, hash, endPause)) exitCode = failed;
+  // A run whose saves could not be kept did not do what it was asked.
+  if (game::SaveData::saveFailing) {
+    std::fputs("zorvex: the last save failed (see the log above); the save files hold the last good save\n", stderr);
+    if (exitCode == 0) exitCode = 1;
+  }
   return exitCode;
 }
 
@@ -290,6 +304,45 @@ int RunWindowed(const Options& given, const Options& options, ReplaySession& rep
   return exitCode;
 }
 
+// Why an output that the command line names cannot be written, checked
+// before the run so that a run of hours does not end in nothing; or empty.
+std::string OutputsProblem(const Options& options) {
+  const std::pair<const char*, const std::optional<std::string>*> outputs[] = {
+      {"--stats", &options.statsFile},
+      {"--record", &options.recordFile},
+      {"--screenshot", &options.screenshot},
+      {"--layout", &options.layoutFile}};
+  for (const auto& [flag, path] : outputs) {
+    if (!*path) continue;
+    if (const std::string problem = OutputFileProblem(**path); !problem.empty())
+      return std::string(flag) + " " + **path + " cannot be written: " + problem;
+  }
+  return "";
+}
+
+// Holds the data directory for this game alone, or says why it cannot.
+// Another game in it is a mistake the player can mend (exit code 2); a
+// directory that cannot be locked at all is only warned about, since its
+// saves may still work.
+int LockDataDirectory(std::unique_ptr<DirectoryLock>& lock) {
+  const std::string directory = Storage::DataDirectory();
+  std::error_code ec;
+  std::filesystem::create_directories(directory, ec);
+  DirectoryLock::Attempt attempt = DirectoryLock::Take(directory);
+  if (attempt.outcome == DirectoryLock::Outcome::HELD_ELSEWHERE) {
+    std::fprintf(stderr,
+                 "zorvex: the data directory %s is in use: %s; close it first, or give this one another "
+                 "--data-dir\n",
+                 directory.c_str(), attempt.problem.c_str());
+    return EXIT_BAD_COMMAND_LINE;
+  }
+  if (!attempt.lock)
+    std::fprintf(stderr, "zorvex: the data directory %s could not be locked (%s); saves go on unguarded\n",
+                 directory.c_str(), attempt.problem.c_str());
+  lock = std::move(attempt.lock);
+  return 0;
+}
+
 }  // namespace
 
 int Run(const Options& given) {
@@ -312,6 +365,10 @@ int Run(const Options& given) {
                  SceneList().c_str());
     return EXIT_BAD_COMMAND_LINE;
   }
+  if (const std::string problem = OutputsProblem(options); !problem.empty()) {
+    std::fprintf(stderr, "zorvex: %s\n", problem.c_str());
+    return EXIT_BAD_COMMAND_LINE;
+  }
   Random::Seed(options.seed);
   Screen::SetSafeInsets(options.safeInsets);
   Storage::SetApplicationFolder(DATA_FOLDER);
@@ -323,6 +380,8 @@ int Run(const Options& given) {
     }
     Storage::SetDataDirectory(*options.dataDirectory);
   }
+  std::unique_ptr<DirectoryLock> dataLock;
+  if (const int failed = LockDataDirectory(dataLock)) return failed;
   if (const int failed = replays.PrepareData(options)) return failed;
   // Every session opens on the title, which reads the main file; another
   // scene asked for is reached from there through the fade, and --side is

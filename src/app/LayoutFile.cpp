@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "app/OutputFile.h"
 
 namespace zorvex::app {
 namespace {
@@ -63,11 +64,11 @@ std::string LayoutJson(const FrameLayout& layout) {
   return json + (layout.parts.empty() ? "]}\n" : "\n]}\n");
 }
 
+// Written as every output of a run is (see OutputFile.h): never through a
+// link or into a device that stands at the path.
 bool WriteLayoutFile(const FrameLayout& layout, const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << LayoutJson(layout);
-  out.close();
-  return static_cast<bool>(out);
+  const std::string json = LayoutJson(layout);
+  return !WriteOutputFile(path, Bytes(json.begin(), json.end()));
 }
 
 std::optional<FrameLayout> ParseLayoutJson(const std::string& text, std::string& error) {

@@ -1,14 +1,31 @@
 #include "app/PlatformProviders.h"
 
+#include <cstdio>
 #include <memory>
+#include <string>
 
 #include "app/GameIdentity.h"
 #include "engine/platform/Adverts.h"
+#include "engine/platform/Notices.h"
 #include "engine/platform/Share.h"
 #include "engine/services/DesktopShare.h"
 #include "engine/services/LocalAdverts.h"
+#include "engine/services/ScreenNotice.h"
 
 namespace zorvex::app {
+namespace {
+
+// Headless, a notice goes to the terminal, one line of it.
+class TerminalNotices : public NoticeProvider {
+ public:
+  void Show(const std::string& text) override {
+    std::string line = text;
+    for (size_t at; (at = line.find('\n')) != std::string::npos;) line.replace(at, 1, ": ");
+    std::fprintf(stderr, "zorvex: %s\n", line.c_str());
+  }
+};
+
+}  // namespace
 
 PlatformProviders::PlatformProviders(const Options& options, Runtime& runtime, bool windowed) {
   if (options.noAds)
@@ -19,11 +36,16 @@ PlatformProviders::PlatformProviders(const Options& options, Runtime& runtime, b
     Sharing::SetProvider(std::make_unique<DesktopShare>(runtime));
   else
     Sharing::SetProvider(std::make_unique<RecordingShare>());
+  if (windowed)
+    Notices::SetProvider(std::make_unique<ScreenNotices>(runtime));
+  else
+    Notices::SetProvider(std::make_unique<TerminalNotices>());
 }
 
 PlatformProviders::~PlatformProviders() {
   Adverts::SetProvider(nullptr);
   Sharing::SetProvider(nullptr);
+  Notices::SetProvider(nullptr);
 }
 
 }  // namespace zorvex::app

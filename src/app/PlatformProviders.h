@@ -7,7 +7,9 @@
 //           a moment after they are asked for), or with --no-ads a provider
 //           that never loads and shows nothing;
 //  sharing: in a window, the desktop provider (clipboard and a notice);
-//           headless, a provider that only records the requests.
+//           headless, a provider that only records the requests;
+//  notices: the game's own notices (a save that failed): on screen in a
+//           window, on stderr headless.
 
 #include "app/CommandLine.h"
 

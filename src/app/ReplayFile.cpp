@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "game/betgame/BetDebug.h"
+
 namespace zorvex::app {
 namespace {
 
@@ -107,7 +109,9 @@ class Reader {
     if (!Word("lotteries")) return Damage("lotteries");
     for (int& n : r.lotteries)
       if (!Count(n)) return Damage("lotteries");
-    if (!Word("bet-chances") || !Count(r.betChances)) return Damage("bet-chances");
+    // As many as --bet-chances allows.
+    if (!Word("bet-chances") || !Count(r.betChances) || r.betChances > game::BetDebug::MAX_CHANCES_AT_START)
+      return Damage("bet-chances");
     while (Peek("start-file")) {
       Word("start-file");
       ReplayStartFile file;

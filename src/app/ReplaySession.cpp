@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "app/BuildIdentity.h"
+#include "app/OutputFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Storage.h"
 #include "engine/services/PlatformServices.h"
@@ -50,19 +51,6 @@ Replay RecordingHeader(const Options& playing) {
   r.lotteries = playing.lotteries;
   r.betChances = playing.betChances;
   return r;
-}
-
-// Why a file could not be made at this path, or nothing: its folder must be
-// there and take new files (the replay is replaced atomically, through a
-// file made beside it).
-std::string UnwritableFileProblem(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : fs::path(".");
-  if (fs::is_directory(path, ec)) return "it is a folder";
-  if (!fs::is_directory(folder, ec)) return "there is no folder " + folder.string();
-  if (access(folder.c_str(), W_OK) != 0) return "the folder " + folder.string() + " takes no new files";
-  return "";
 }
 
 }  // namespace
@@ -126,12 +114,6 @@ int ReplaySession::PrepareData(const Options& playing) {
     return 0;
   }
   if (!playing.recordFile) return 0;
-  // Found out now rather than when the run is over, which may be hours away.
-  if (const std::string problem = UnwritableFileProblem(*playing.recordFile); !problem.empty()) {
-    std::fprintf(stderr, "zorvex: --record %s cannot be written: %s\n", playing.recordFile->c_str(),
-                 problem.c_str());
-    return EXIT_BAD_COMMAND_LINE;
-  }
   Replay header = RecordingHeader(playing);
   for (const char* name : Replay::START_FILE_NAMES) {
     const std::string path = PathIn(directory, name);
@@ -161,7 +143,7 @@ int ReplaySession::Finish(const Options& given, const Runtime& runtime, const st
   std::fflush(stdout);
   if (recorder_) {
     const std::string text = ReplayText(recorder_->Finish(runtime, hash, endPause));
-    if (auto error = Storage::WriteAtomically(*given.recordFile, Bytes(text.begin(), text.end()))) {
+    if (auto error = WriteOutputFile(*given.recordFile, Bytes(text.begin(), text.end()))) {
       std::fprintf(stderr, "zorvex: the replay was not written: %s\n", error->c_str());
       return 1;
     }

@@ -1,6 +1,7 @@
 #include "app/RunStats.h"
 
 #include "app/BetStats.h"
+#include "app/OutputFile.h"
 #include "app/RunSettings.h"
 #include "app/RunTimeline.h"
 #include "app/SlotOdds.h"
@@ -25,10 +26,6 @@ namespace zorvex::app {
 namespace {
 
 constexpr int JSON_INDENT = 2;
-
-double Mean(const std::vector<float>& values) {
-  return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / values.size();
-}
 
 // Counts by name, in the order of the names.
 template <size_t N>
@@ -80,13 +77,6 @@ void AddMachineMembers(const Scene* scene, nlohmann::ordered_json& stats) {
   AddBonusMembers(stats);
 }
 
-double Percentile95(std::vector<float> values) {
-  if (values.empty()) return 0.0;
-  const size_t index = (values.size() * 95) / 100;
-  std::nth_element(values.begin(), values.begin() + std::min(index, values.size() - 1), values.end());
-  return values[std::min(index, values.size() - 1)];
-}
-
 // How the run was started, the odds its counts are set against, its course
 // and its end state.
 void AddRunContextMembers(const RunContext& context, nlohmann::ordered_json& stats) {
@@ -115,6 +105,7 @@ std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch, const 
   stats["ballsOnTable"] = scene ? scene->FindWithTag(game::Globals::TAG_BALL).size() : 0;
   stats["coinsLaidOut"] = TableStats::coinsLaidOut;
   stats["coinsRestored"] = TableStats::coinsRestored;
+  stats["coinsCreditedAtRestore"] = TableStats::coinsCreditedAtRestore;
   stats["coinsDropped"] = TableStats::coinsDropped;
   stats["payoutCoinsFed"] = TableStats::payoutCoinsFed;
   stats["jackpotCoinsShowered"] = TableStats::jackpotCoinsShowered;
@@ -125,8 +116,8 @@ std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch, const 
   stats["ballsRemoved"] = TableStats::ballsRemoved;
   stats["physicsSteps"] = runtime.PhysicsStepCount();
   stats["gameSeconds"] = runtime.Time();
-  stats["stepMsMean"] = Mean(runtime.StepMilliseconds());
-  stats["stepMsP95"] = Percentile95(runtime.StepMilliseconds());
+  stats["stepMsMean"] = runtime.StepTimesMeasured().MeanMilliseconds();
+  stats["stepMsP95"] = runtime.StepTimesMeasured().Percentile(0.95);
   stats["wallSeconds"] = runtime.WallSeconds();
   stats["gameSecondsPerWallSecond"] = runtime.WallSeconds() > 0 ? runtime.Time() / runtime.WallSeconds() : 0.0;
   AddMachineMembers(scene, stats);
@@ -143,7 +134,7 @@ std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch, const 
 bool WriteRunStats(const Runtime& runtime, const TableWatch* watch, const RunContext& context,
                    const std::string& path) {
   const std::string text = RunStatsJson(runtime, watch, context);
-  if (auto error = Storage::WriteAtomically(path, Bytes(text.begin(), text.end()))) {
+  if (auto error = WriteOutputFile(path, Bytes(text.begin(), text.end()))) {
     std::fprintf(stderr, "zorvex: the stats were not written: %s\n", error->c_str());
     return false;
   }

@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstddef>
-#include <numeric>
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -26,11 +24,11 @@ void RunTimeline::AfterFrame(const Runtime& runtime) {
   sample.coins = coins;
   sample.winCoins = StaticValue::winCoins.Get();
   sample.coinsOnTable = scene ? static_cast<int64_t>(scene->FindWithTag(game::Globals::TAG_COIN).size()) : 0;
-  const std::vector<float>& steps = runtime.StepMilliseconds();
-  if (steps.size() > stepsSampled_) {
-    const double sum = std::accumulate(steps.begin() + static_cast<std::ptrdiff_t>(stepsSampled_), steps.end(), 0.0);
-    sample.stepMsMean = sum / static_cast<double>(steps.size() - stepsSampled_);
-    stepsSampled_ = steps.size();
+  const StepTimes& steps = runtime.StepTimesMeasured();
+  if (steps.Count() > stepsSampled_) {
+    sample.stepMsMean = (steps.SumMilliseconds() - sumSampled_) / static_cast<double>(steps.Count() - stepsSampled_);
+    stepsSampled_ = steps.Count();
+    sumSampled_ = steps.SumMilliseconds();
   }
   nextSampleAt_ += EVERY_SECONDS;
 }

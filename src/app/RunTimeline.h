@@ -38,7 +38,8 @@ class RunTimeline {
  private:
   std::vector<Sample> samples_;
   double nextSampleAt_ = 0.0;
-  size_t stepsSampled_ = 0;  // step times already in a sample
+  uint64_t stepsSampled_ = 0;  // step times already in a sample
+  double sumSampled_ = 0.0;    // and their sum, in milliseconds
   // The balance is only looked at once the game has read its saves: before,
   // it is not yet a balance (the title has not read the main file).
   bool balanceKnown_ = false;

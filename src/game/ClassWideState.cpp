@@ -46,6 +46,7 @@ void ResetStaticValue() {
 void ResetSavesAndHandles() {
   SaveData::canSave = false;
   SaveData::canLoadFile = true;
+  SaveData::saveFailing = false;
   Globals::se = {};
   Globals::bgm = {};
   Globals::lotManager = {};

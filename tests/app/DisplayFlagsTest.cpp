@@ -161,12 +161,15 @@ TEST(DisplayProgram, TheLayoutOfTheScreenshotsFrameIsWrittenAsJson) {
     EXPECT_NE(text.find(std::string("\"") + part + "\""), std::string::npos) << part << " in:\n" << text;
 }
 
-TEST(DisplayProgram, AScreenshotThatCannotBeWrittenFails) {
+// Refused before the run, as every output the run could never write is.
+TEST(DisplayProgram, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheRun) {
   zorvex::testing::TempDirectory data;
   auto result = RunZorvex("--headless --scene Title --window 64x64 --screenshot /no/such/dir/shot.png --data-dir " +
                           data.Path());
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_NE(result.output.find("shot.png"), std::string::npos) << result.output;
+  EXPECT_EQ(result.exitCode, EXIT_BAD_COMMAND_LINE);
+  EXPECT_NE(result.output.find("shot.png cannot be written: there is no folder /no/such/dir"), std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("LoadFile."), std::string::npos) << "the run never started: " << result.output;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <ostream>
 #include <string>
 
 namespace zorvex::app {
@@ -123,6 +125,45 @@ TEST(ReplayFile, RefusesAFileWithAnyOneByteChanged) {
     EXPECT_FALSE(ReadReplayText(damaged, BUILD).replay) << "byte " << at << " changed";
   }
 }
+
+}  // namespace
+}  // namespace zorvex::app
+
+namespace zorvex::app {
+namespace {
+
+// A replay asks for no more than the command line could have: its settings
+// are refused past the flags' ranges, with the check made anew, as a
+// hand-edited file would be.
+struct RunSetting {
+  const char* name;
+  std::function<void(Replay&)> set;
+  bool read;
+};
+
+void PrintTo(const RunSetting& c, std::ostream* out) { *out << c.name; }
+
+const RunSetting RUN_SETTINGS[] = {
+    {"bet_chances_at_the_flags_top", [](Replay& r) { r.betChances = 10; }, true},
+    {"bet_chances_past_the_flags_top", [](Replay& r) { r.betChances = 11; }, false},
+    {"bet_chances_99", [](Replay& r) { r.betChances = 99; }, false},
+    {"lotteries_at_the_flags_top", [](Replay& r) { r.lotteries = {100000, 100000, 100000}; }, true},
+    {"lotteries_past_the_flags_top", [](Replay& r) { r.lotteries = {0, 100001, 0}; }, false},
+};
+
+class ReplaySettings : public ::testing::TestWithParam<RunSetting> {};
+
+TEST_P(ReplaySettings, AreReadOnlyWithinTheCommandLinesRanges) {
+  Replay r = EveryKindOfEvent();
+  GetParam().set(r);
+  const ReplayReadResult read = ReadReplayText(ReplayText(r), BUILD);
+  EXPECT_EQ(read.replay.has_value(), GetParam().read) << read.error;
+  if (!GetParam().read) {
+    EXPECT_NE(read.error.find("is damaged"), std::string::npos) << read.error;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ReplaySettings, ::testing::ValuesIn(RUN_SETTINGS));
 
 }  // namespace
 }  // namespace zorvex::app

@@ -34,7 +34,8 @@ class RunStats : public testing::GameFixture {
 
 TEST_F(RunStats, HoldEveryFigureUnderItsNameInTheirOrder) {
   const std::vector<std::string> expected = {
-      "scene", "state", "coinsOnTable", "ballsOnTable", "coinsLaidOut", "coinsRestored", "coinsDropped",
+      "scene", "state", "coinsOnTable", "ballsOnTable", "coinsLaidOut", "coinsRestored", "coinsCreditedAtRestore",
+      "coinsDropped",
       "payoutCoinsFed", "jackpotCoinsShowered", "coinsCredited", "coinsLostSide", "ballsRestored", "ballsCredited",
       "ballsRemoved", "physicsSteps", "gameSeconds", "stepMsMean", "stepMsP95", "wallSeconds",
       "gameSecondsPerWallSecond",

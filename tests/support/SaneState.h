@@ -85,7 +85,8 @@ struct MainState {
 
 // After SaveData::LoadFile on a fresh game state: the balance is one the
 // player can hold (at least the returning minimum, at most the cap, or the
-// first-start grant), the payout queue is not a debt, the volumes and side are
+// first-start grant), the payout queue is neither a debt nor more than a
+// balance can hold, the volumes and side are
 // fractions, and only a mode the save may bring back is in effect.
 inline Faults MainStateFaults() {
   using game::StaticValue;
@@ -96,7 +97,9 @@ inline Faults MainStateFaults() {
                              std::to_string(StaticValue::MAX_COINS) + "] nor the first-start " +
                              std::to_string(StaticValue::FIRST_START_COINS));
   const int32_t winCoins = StaticValue::winCoins;
-  if (winCoins < 0) sane::Report(faults, "winCoins is " + std::to_string(winCoins) + ", below zero");
+  if (winCoins < 0 || winCoins > StaticValue::MAX_COINS)
+    sane::Report(faults, "winCoins is " + std::to_string(winCoins) + ", not within [0, " +
+                             std::to_string(StaticValue::MAX_COINS) + "]");
   sane::CheckFraction(faults, "bgmVolume", StaticValue::bgmVolume);
   sane::CheckFraction(faults, "seVolume", StaticValue::seVolume);
   sane::CheckFraction(faults, "side", StaticValue::side);

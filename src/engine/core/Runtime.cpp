@@ -71,8 +71,7 @@ void Runtime::RunFrame(double frameSeconds) {
     }
     const auto started = std::chrono::steady_clock::now();
     RunPhysicsStep();
-    stepMilliseconds_.push_back(
-        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - started).count());
+    stepTimes_.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
   }
 
   RunFrameUpdate();

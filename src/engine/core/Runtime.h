@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/StepTimes.h"
 #include "engine/sequence/SequenceScheduler.h"
 
 namespace zorvex {
@@ -45,7 +46,7 @@ class FrameServices {
 
 struct RuntimeSettings {
   float physicsStepSeconds = 0.02f;
-  // Keep the wall time of every physics step (for balance and speed runs;
+  // Measure the wall time of every physics step (for balance and speed runs;
   // it never feeds back into the game).
   bool measureStepTimes = false;
 };
@@ -91,8 +92,8 @@ class Runtime {
   uint64_t PhysicsStepCount() const { return physicsSteps_; }
   uint64_t FrameCount() const { return frames_; }
   SequenceScheduler& Scheduler() { return scheduler_; }
-  // Wall time of each physics step in milliseconds, when measured.
-  const std::vector<float>& StepMilliseconds() const { return stepMilliseconds_; }
+  // Wall times of the physics steps, when measured: a summary of fixed size.
+  const StepTimes& StepTimesMeasured() const { return stepTimes_; }
   // Wall-clock seconds spent running frames so far, for reports of how fast
   // a run goes; never read by the game.
   double WallSeconds() const { return wallSeconds_; }
@@ -116,7 +117,7 @@ class Runtime {
   double deltaTime_ = 0.0;
   uint64_t physicsSteps_ = 0;
   uint64_t frames_ = 0;
-  std::vector<float> stepMilliseconds_;
+  StepTimes stepTimes_;
   double wallSeconds_ = 0.0;
 };
 

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/Storage.h"
 
 namespace zorvex {
 namespace {
@@ -24,6 +26,12 @@ PictureFormat FormatOf(const std::string& path) {
   return PictureFormat::UNKNOWN;
 }
 
+void AppendBytes(void* context, void* data, int size) {
+  auto* bytes = static_cast<Bytes*>(context);
+  const auto* from = static_cast<const uint8_t*>(data);
+  bytes->insert(bytes->end(), from, from + size);
+}
+
 }  // namespace
 
 bool ScreenCapture::WritePicture(const std::string& path, const FramePixels& pixels) {
@@ -38,20 +46,39 @@ bool ScreenCapture::WritePicture(const std::string& path, const FramePixels& pix
     rgb[j + 1] = pixels.rgba[i + 1];
     rgb[j + 2] = pixels.rgba[i + 2];
   }
-  int written = 0;
+  // Encoded in memory and written as a save is, so that whatever stands at
+  // the path (a link, a device) is replaced by the picture, never written
+  // through, and a failed write leaves the old picture whole.
+  Bytes encoded;
+  int made = 0;
   switch (FormatOf(path)) {
     case PictureFormat::PNG:
-      written = stbi_write_png(path.c_str(), pixels.width, pixels.height, 3, rgb.data(), pixels.width * 3);
+      made = stbi_write_png_to_func(AppendBytes, &encoded, pixels.width, pixels.height, 3, rgb.data(),
+                                    pixels.width * 3);
       break;
     case PictureFormat::JPEG:
-      written = stbi_write_jpg(path.c_str(), pixels.width, pixels.height, 3, rgb.data(), JPEG_QUALITY);
+      made = stbi_write_jpg_to_func(AppendBytes, &encoded, pixels.width, pixels.height, 3, rgb.data(), JPEG_QUALITY);
       break;
     case PictureFormat::UNKNOWN:
       DebugLog::Write("ScreenCapture: " + path + " does not end in .png, .jpg or .jpeg");
       return false;
   }
-  if (!written) DebugLog::Write("ScreenCapture: could not write " + path);
-  return written != 0;
+  if (!made) {
+    DebugLog::Write("ScreenCapture: could not encode " + path);
+    return false;
+  }
+  // A picture goes into a folder that is there; a mistyped folder is not made.
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code ec;
+  if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+    DebugLog::Write("ScreenCapture: could not write " + path + ": there is no folder " + folder.string());
+    return false;
+  }
+  if (auto error = Storage::WriteAtomically(path, encoded)) {
+    DebugLog::Write("ScreenCapture: could not write " + path + ": " + *error);
+    return false;
+  }
+  return true;
 }
 
 bool ScreenCapture::CaptureScreenshot(const std::string& path) {

@@ -5,7 +5,13 @@
 // doubles. Writing replaces a file atomically: the bytes go to a temporary
 // file in the same directory, are flushed to disk, and the temporary file is
 // renamed over the old one, so a crash or a full disk during a save leaves
-// the previous save whole. Failures come back as text, never as exceptions.
+// the previous save whole. A temporary file has a name of its own, never
+// guessed beforehand ("<path>.tmp-<pid>-<n>"), and is created only if nothing
+// stands at that name, so a link planted beside a save is never written
+// through: the rename replaces the link itself. Reading takes only regular
+// files, up to a size, so a folder, a pipe or a device in a file's place is
+// an error rather than a hang. Failures come back as text, never as
+// exceptions.
 
 #include <cstdint>
 #include <optional>
@@ -32,11 +38,17 @@ class Storage {
   // until then). An empty name is ignored.
   static void SetApplicationFolder(std::string publisherAndApplication);
 
+  // Larger than any save or replay the game writes by far; a bigger file is
+  // refused, not read into memory.
+  static constexpr size_t DEFAULT_MAX_READ_BYTES = size_t{256} << 20;
+
   static bool Exists(const std::string& path);
   // Removes the file if it is there; the error's text when that fails.
   static std::optional<std::string> Delete(const std::string& path);
-  // The file's bytes, or the error's text.
-  static std::optional<Bytes> ReadAll(const std::string& path, std::string& error);
+  // The file's bytes, or the error's text: also when the path is not a
+  // regular file (a folder, a pipe, a device) or holds more than maxBytes.
+  static std::optional<Bytes> ReadAll(const std::string& path, std::string& error,
+                                      size_t maxBytes = DEFAULT_MAX_READ_BYTES);
   // Replaces the file atomically, creating its directory if needed. Returns
   // the error's text when anything fails; the old file is then untouched.
   static std::optional<std::string> WriteAtomically(const std::string& path, const Bytes& bytes);
@@ -48,19 +60,26 @@ class Storage {
   // commit); then each new file is renamed over its target and the journal
   // removed. The error's text when anything fails before the commit (the old
   // files are then untouched); after it the write completes at the next start
-  // if it cannot complete now.
+  // if it cannot complete now. The journal lists the files one a line; only
+  // the last part of a line (the file's name) is ever read back, so that a
+  // unit written under one working directory recovers from any other.
   struct FileWrite {
     std::string path;
     Bytes bytes;
   };
   static std::optional<std::string> WriteUnit(const std::string& journalPath, const std::vector<FileWrite>& files);
   // Finishes or undoes a unit write that a crash interrupted: with the journal
-  // present, the new files it names are moved into place (rolled forward);
-  // without it, left-over new files of these targets are removed (rolled
-  // back). Safe to call at any time no write is under way. The error's text
-  // when a file could not be moved or removed.
+  // present, the new files of the targets that it names are moved into place
+  // (rolled forward); without it, left-over new files of these targets are
+  // removed (rolled back). The journal is trusted with nothing but names: a
+  // line whose file name is not one of the targets' is ignored and told in
+  // `ignored`, and only the targets' own paths are ever touched. Left-over
+  // temporary files of the targets and the journal are removed. Safe to call
+  // at any time no write is under way. The error's text when a file could not
+  // be moved or removed.
   static std::optional<std::string> RecoverUnitWrite(const std::string& journalPath,
-                                                     const std::vector<std::string>& targets);
+                                                     const std::vector<std::string>& targets,
+                                                     std::vector<std::string>* ignored = nullptr);
   // Where a file of a unit write waits before the commit.
   static std::string PendingPath(const std::string& path) { return path + ".new"; }
   // Renames a file, replacing the target; the error's text when that fails.
@@ -68,6 +87,9 @@ class Storage {
 
  private:
   static std::optional<std::string> WriteFlushed(const std::string& path, const Bytes& bytes);
+  // Writes the bytes to a new temporary file beside `path` and renames it
+  // there; a link at `path` is replaced, never followed.
+  static std::optional<std::string> WriteThroughTemporary(const std::string& path, const Bytes& bytes);
   static std::optional<std::string>& OverrideDirectory();
   static std::string& ApplicationFolder();
 };

@@ -1,5 +1,6 @@
 #include "game/state/SaveData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/Notices.h"
 #include "engine/platform/Storage.h"
 #include "game/state/Globals.h"
 #include "game/state/StaticValue.h"
@@ -18,6 +20,24 @@ namespace zorvex::game {
 namespace {
 
 constexpr int32_t MIN_RETURNING_COINS = 100;
+// Far more than any file of a version the game writes holds; a larger file is
+// not read into memory.
+constexpr size_t MAX_MAIN_FILE_BYTES = 4096;
+// Ten times a full table (2000 records of 72 bytes) and the counts.
+constexpr size_t MAX_TABLE_FILE_BYTES = 10 * (16 + 72 * SaveData::MAX_RESTORED_OBJECTS);
+
+// A save that fails keeps the last good files; the player hears of it once
+// per run of failures, on screen, and again only after a save has worked.
+void SaveDone(const std::optional<std::string>& error) {
+  if (!error) {
+    SaveData::saveFailing = false;
+    return;
+  }
+  DebugLog::Write("SaveError" + *error);
+  if (SaveData::saveFailing) return;
+  SaveData::saveFailing = true;
+  Notices::Show(SaveData::SAVE_FAILED_NOTICE);
+}
 
 // A volume or the table side as the game can use it: 0 to 1. Out of range is
 // the nearest end; NaN is the setting's first-start value. Logged, so a
@@ -29,24 +49,47 @@ float SoundSetting(double value, float fallback, const char* name) {
   return sound;
 }
 
+// The main file's length for each version this game reads.
+std::optional<size_t> MainFileLength(int32_t version) {
+  if (version == 0) return 36;
+  if (version == SaveData::SAVE_DATA_VER) return 40;
+  return std::nullopt;
+}
+
+// A count of coins as the game can hold it, 0 to the balance's cap. Logged
+// when out of range, so a damaged save is seen.
+int32_t SoundCount(int32_t value, const char* name) {
+  const int32_t sound = std::clamp(value, 0, StaticValue::MAX_COINS);
+  if (sound != value)
+    DebugLog::Write(std::string("SaveData: ") + name + " out of range, read as " + std::to_string(sound));
+  return sound;
+}
+
 // Reads the fields of the main file in order, applying each as soon as it is
-// read, so that the fields before a damaged spot stay in effect.
-bool ReadMainFields(BinaryReader& in) {
+// read, so that the fields before a damaged spot stay in effect. A file of a
+// version this game never wrote is no save of its own: nothing of it is used.
+bool ReadMainFields(BinaryReader& in, std::string& problem) {
   int32_t version = 0;
   int32_t coins = 0;
   int32_t winCoins = 0;
   double bgmVolume = 0, seVolume = 0, side = 0;
-  if (!in.ReadInt32(version) || !in.ReadInt32(coins)) return false;
-  StaticValue::coins = coins;
+  if (!in.ReadInt32(version)) return false;
+  const std::optional<size_t> length = MainFileLength(version);
+  if (!length) {
+    problem = "not a save of this game: version " + std::to_string(version);
+    return false;
+  }
+  if (in.Remaining() + 4 > *length)
+    DebugLog::Write("SaveData: the main file is longer than a version " + std::to_string(version) + " file (" +
+                    std::to_string(in.Remaining() + 4) + " bytes); the rest is ignored");
+  if (!in.ReadInt32(coins)) return false;
+  StaticValue::coins = coins < MIN_RETURNING_COINS ? coins : SoundCount(coins, "coins");
   // A player who left with fewer than 100 coins comes back with 1000.
   if (StaticValue::coins < MIN_RETURNING_COINS) StaticValue::coins = StaticValue::FIRST_START_COINS;
   if (!in.ReadInt32(winCoins)) return false;
-  // The payout queue counts coins still to come: never fewer than none.
-  if (winCoins < 0) {
-    DebugLog::Write("SaveData: winCoins out of range, read as 0");
-    winCoins = 0;
-  }
-  StaticValue::winCoins = winCoins;
+  // The payout queue counts coins still to come: never fewer than none, and
+  // never more than a balance can hold.
+  StaticValue::winCoins = SoundCount(winCoins, "winCoins");
   if (!in.ReadDouble(bgmVolume)) return false;
   StaticValue::bgmVolume = SoundSetting(bgmVolume, 1.0f, "bgmVolume");
   if (!in.ReadDouble(seVolume)) return false;
@@ -162,9 +205,14 @@ void Restore(Restoring& r, const ObjectRecord& record, const Template* prefab, b
 
 // Reads a count and that many records. Stops at the first failed read (a
 // count larger than the data holds).
-bool ReadRecords(BinaryReader& in, Restoring& r, const Template* prefab, bool isCoin, int64_t& restored) {
+bool ReadRecords(BinaryReader& in, Restoring& r, const Template* prefab, bool isCoin, int64_t& restored,
+                 std::string& problem) {
   int32_t count = 0;
   if (!in.ReadInt32(count)) return false;
+  if (count < 0) {
+    problem = "a count of " + std::to_string(count) + (isCoin ? " coins" : " balls");
+    return false;
+  }
   for (int32_t i = 0; i < count; ++i) {
     ObjectRecord record;
     for (double& value : record.values)
@@ -204,13 +252,13 @@ void SaveData::SaveFile() {
     DebugLog::Write("Locked SaveFile.");
     return;
   }
-  if (auto error = Storage::WriteAtomically(MainFilePath(), MainFileBytes())) DebugLog::Write("SaveError" + *error);
+  SaveDone(Storage::WriteAtomically(MainFilePath(), MainFileBytes()));
 }
 
 void SaveData::SaveField(Scene& scene) {
   DebugLog::Write("SaveField.");
   // A table that cannot be saved is logged; play goes on with the old file intact.
-  if (auto error = Storage::WriteAtomically(FieldFilePath(), FieldFileBytes(scene))) DebugLog::Write("SaveError" + *error);
+  SaveDone(Storage::WriteAtomically(FieldFilePath(), FieldFileBytes(scene)));
 }
 
 void SaveData::SaveAll(Scene& scene) {
@@ -223,12 +271,15 @@ void SaveData::SaveAll(Scene& scene) {
   DebugLog::Write("SaveField.");
   const std::vector<Storage::FileWrite> files = {{MainFilePath(), MainFileBytes()},
                                                  {FieldFilePath(), FieldFileBytes(scene)}};
-  if (auto error = Storage::WriteUnit(JournalPath(), files)) DebugLog::Write("SaveError" + *error);
+  SaveDone(Storage::WriteUnit(JournalPath(), files));
 }
 
 void SaveData::RecoverInterruptedSave() {
-  if (auto error = Storage::RecoverUnitWrite(JournalPath(), {MainFilePath(), FieldFilePath()}))
+  std::vector<std::string> ignored;
+  if (auto error = Storage::RecoverUnitWrite(JournalPath(), {MainFilePath(), FieldFilePath()}, &ignored))
     DebugLog::Write("SaveData: an interrupted save could not be finished: " + *error);
+  for (const std::string& line : ignored)
+    DebugLog::Write("SaveData: the save journal names '" + line + "', not a save file; it was ignored");
 }
 
 void SaveData::LoadFile() {
@@ -245,11 +296,12 @@ void SaveData::LoadFile() {
     return;
   }
   std::string error;
-  auto bytes = Storage::ReadAll(path, error);
+  auto bytes = Storage::ReadAll(path, error, MAX_MAIN_FILE_BYTES);
   if (bytes) {
     BinaryReader in(*bytes);
-    if (ReadMainFields(in)) return;
-    error = in.Error();
+    std::string problem;
+    if (ReadMainFields(in, problem)) return;
+    error = problem.empty() ? in.Error() : problem;
   }
   // What was read before the damage stays in effect; the file is kept aside
   // for whoever wants to look at it, and the game saves on as usual.
@@ -266,7 +318,7 @@ void SaveData::LoadField(Scene& scene, const TableArea& table) {
   const std::string path = FieldFilePath();
   if (!Storage::Exists(path)) return;
   std::string error;
-  auto bytes = Storage::ReadAll(path, error);
+  auto bytes = Storage::ReadAll(path, error, MAX_TABLE_FILE_BYTES);
   if (!bytes) {
     DebugLog::Write("SaveData Error!:" + error);
     return;
@@ -282,9 +334,10 @@ void SaveData::LoadField(Scene& scene, const TableArea& table) {
       DebugLog::Write("SaveData: the plate's phase is out of range and was ignored");
   }
   Restoring restoring{scene, table};
-  ok = ok && ReadRecords(in, restoring, Globals::ball, false, TableStats::ballsRestored) &&
-       ReadRecords(in, restoring, Globals::coin, true, TableStats::coinsRestored);
-  if (!ok) DebugLog::Write("SaveData Error!:" + in.Error());
+  std::string problem;
+  ok = ok && ReadRecords(in, restoring, Globals::ball, false, TableStats::ballsRestored, problem) &&
+       ReadRecords(in, restoring, Globals::coin, true, TableStats::coinsRestored, problem);
+  if (!ok) DebugLog::Write("SaveData Error!:" + (problem.empty() ? in.Error() : problem));
   if (restoring.outOfBounds > 0)
     DebugLog::Write("SaveData: " + std::to_string(restoring.outOfBounds) +
                     " saved objects could not have been on the table and were skipped");

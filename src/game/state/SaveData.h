@@ -10,9 +10,12 @@
 // saved together as one unit (SaveAll): after a crash at any moment the next
 // start finds both old or both new files, never a new table with an old
 // balance. Reading trusts nothing: a number out of its range is read as the
-// nearest sound value, a table record that could not have come from the
-// table is skipped, and a main file that cannot be read whole is kept beside
-// as "MainData.dat.damaged" while the game goes on saving.
+// nearest sound value (coins and the payout queue 0 to StaticValue::MAX_COINS),
+// a table record that could not have come from the table is skipped, and a
+// main file that cannot be read whole, or of a version this game never wrote
+// (then none of it is used), is kept beside as "MainData.dat.damaged" while
+// the game goes on saving. A save that fails keeps the files as they were,
+// logs why and tells the player once (Notices), until a save works again.
 
 #include <cstdint>
 #include <string>
@@ -44,6 +47,11 @@ class SaveData {
   static inline bool canSave = false;
   // The main file has not been read yet in this process.
   static inline bool canLoadFile = true;
+  // The last save failed (its files were left as they were); the player was
+  // told with SAVE_FAILED_NOTICE when it began to fail.
+  static inline bool saveFailing = false;
+  static constexpr const char* SAVE_FAILED_NOTICE =
+      "The game could not be saved\nYour last saved game is kept";
 
   // The main file alone (the bet game has no table).
   static void SaveFile();

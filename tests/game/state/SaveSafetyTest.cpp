@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <limits>
 #include <ostream>
 #include <string>
 
 #include "engine/platform/DebugLog.h"
+#include "engine/platform/Notices.h"
 #include "engine/platform/Storage.h"
 #include "game/state/SaveData.h"
 #include "game/state/StaticValue.h"
@@ -121,6 +125,70 @@ TEST_F(BadMainFileReals, ANegativePayoutQueueIsReadAsNone) {
   EXPECT_EQ(StaticValue::coins, 500);
 }
 
+// Files that are no main save of this game, or that hold counts no game
+// could reach: refused whole (kept aside, a first start's values) or
+// clamped to the game's range, and logged either way.
+struct HostileMainFile {
+  const char* name;
+  std::function<Bytes()> bytes;
+  bool refused;          // nothing of it is used
+  int32_t coins, winCoins;  // as loaded
+  const char* logged;
+};
+
+void PrintTo(const HostileMainFile& c, std::ostream* out) { *out << c.name; }
+
+Bytes TextBytes(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+MainFile WithCounts(int32_t version, int32_t coins, int32_t winCoins) {
+  MainFile f;
+  f.version = version;
+  f.coins = coins;
+  f.winCoins = winCoins;
+  return f;
+}
+
+const HostileMainFile HOSTILE_MAIN_FILES[] = {
+    {"a_password_file",
+     [] { return TextBytes("root:x:0:0:root:/root:/bin/bash\ndaemon:x:1:1:daemon:/usr/sbin:/usr/sbin/nologin\n"); },
+     true, StaticValue::FIRST_START_COINS, StaticValue::FIRST_START_WIN_COINS, "not a save of this game"},
+    {"version_99", [] { return WithCounts(99, 5000, 20).ToBytes(); }, true, StaticValue::FIRST_START_COINS,
+     StaticValue::FIRST_START_WIN_COINS, "version 99"},
+    {"version_minus_7", [] { return WithCounts(-7, 5000, 20).ToBytes(); }, true, StaticValue::FIRST_START_COINS,
+     StaticValue::FIRST_START_WIN_COINS, "version -7"},
+    {"balance_above_the_cap", [] { return WithCounts(1, INT32_MAX, 20).ToBytes(); }, false, StaticValue::MAX_COINS,
+     20, "SaveData: coins out of range, read as 999999999"},
+    {"payout_queue_above_the_cap", [] { return WithCounts(1, 5000, 1916416058).ToBytes(); }, false, 5000,
+     StaticValue::MAX_COINS, "SaveData: winCoins out of range, read as 999999999"},
+    {"longer_than_its_version",
+     [] {
+       Bytes b = WithCounts(1, 5000, 20).ToBytes();
+       b.resize(b.size() + 12, 0x41);
+       return b;
+     },
+     false, 5000, 20, "longer than a version 1 file (52 bytes)"},
+};
+
+class HostileMainFiles : public testing::GameFixture, public ::testing::WithParamInterface<HostileMainFile> {};
+
+TEST_P(HostileMainFiles, AreRefusedOrClampedToTheGamesRangeAndLogged) {
+  const HostileMainFile& c = GetParam();
+  ASSERT_EQ(Storage::WriteAtomically(SaveData::MainFilePath(), c.bytes()), std::nullopt);
+  LogCapture log;
+  SaveData::LoadFile();
+  EXPECT_EQ(StaticValue::coins, c.coins);
+  EXPECT_EQ(StaticValue::winCoins, c.winCoins);
+  EXPECT_TRUE(log.Contains(c.logged)) << "the damage is seen in the log";
+  EXPECT_EQ(Storage::Exists(SaveData::MainFilePath() + SaveData::DAMAGED_SUFFIX), c.refused)
+      << "a refused file is kept aside for whoever wants to look at it";
+  EXPECT_TRUE(SaveData::canSave) << "the game saves on";
+  if (c.refused) {
+    EXPECT_TRUE(log.Contains("LoadError"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileMainFiles, ::testing::ValuesIn(HOSTILE_MAIN_FILES));
+
 // ---------------------------------------------------------------- table file
 
 class TableRecords : public testing::TableFixture {
@@ -217,6 +285,19 @@ TEST_F(TableRecords, ACoinSavedAsItFellOverTheFrontEdgeIsCredited) {
   EXPECT_EQ(CountTagged("Ball"), 0u) << "a ball over the edge is not brought back";
 }
 
+TEST_F(TableRecords, ANegativeCountIsLoggedAsDamageAndWhatCameBeforeItStays) {
+  Bytes bytes = TableFileBytes(0.5, {RecordAt(0, 1.2, 17)}, {RecordAt(1, 0.1, 12)});
+  // The coin count sits after the header (16 bytes) and the one ball record.
+  const size_t coinCount = 16 + 72;
+  for (int i = 0; i < 4; ++i) bytes[coinCount + i] = static_cast<uint8_t>(static_cast<uint32_t>(-5) >> (8 * i));
+  Store(bytes);
+  LogCapture log;
+  Load();
+  EXPECT_TRUE(log.Contains("SaveData Error!:a count of -5 coins"));
+  EXPECT_EQ(CountTagged("Ball"), 1u);
+  EXPECT_EQ(CountTagged("Coin"), 0u);
+}
+
 // ---------------------------------------------------------------- one unit
 
 class SaveUnit : public testing::TableFixture {
@@ -291,6 +372,38 @@ TEST_F(SaveUnit, ASaveCutOffAtAnyMomentLeavesBothOldOrBothNew) {
     EXPECT_FALSE(Storage::Exists(Storage::PendingPath(main)));
     EXPECT_FALSE(Storage::Exists(Storage::PendingPath(field)));
   }
+}
+
+// A save that cannot be written (a full disk, a folder in the way) keeps the
+// last good files and tells the player once, not at every save; after a
+// save that works, a new failure is told again.
+TEST_F(SaveUnit, AFailingSaveKeepsTheLastGoodFilesAndTellsThePlayerOnce) {
+  auto notices = std::make_unique<RecordingNotices>();
+  RecordingNotices& shown = *notices;
+  Notices::SetProvider(std::move(notices));
+  StaticValue::coins = 500;
+  SaveData::SaveAll(*world.scene);
+  const Bytes goodMain = Read(SaveData::MainFilePath()), goodField = Read(SaveData::FieldFilePath());
+  const std::string inTheWay = Storage::PendingPath(SaveData::FieldFilePath()) + "/in-the-way";
+  std::filesystem::create_directories(inTheWay);
+
+  StaticValue::coins = 600;
+  LogCapture log;
+  for (int i = 0; i < 3; ++i) SaveData::SaveAll(*world.scene);
+  EXPECT_EQ(shown.shown, (std::vector<std::string>{SaveData::SAVE_FAILED_NOTICE}));
+  EXPECT_TRUE(SaveData::saveFailing);
+  EXPECT_EQ(Read(SaveData::MainFilePath()), goodMain) << "the last good save is whole";
+  EXPECT_EQ(Read(SaveData::FieldFilePath()), goodField);
+  EXPECT_TRUE(log.Contains("SaveError"));
+
+  std::filesystem::remove_all(Storage::PendingPath(SaveData::FieldFilePath()));
+  SaveData::SaveAll(*world.scene);
+  EXPECT_FALSE(SaveData::saveFailing);
+  EXPECT_EQ(MainFile::Read(SaveData::MainFilePath()).coins, 600);
+  std::filesystem::create_directories(inTheWay);
+  SaveData::SaveAll(*world.scene);
+  EXPECT_EQ(shown.shown.size(), 2u) << "a new run of failures is told again";
+  Notices::SetProvider(nullptr);
 }
 
 TEST_F(SaveUnit, TheNextStartFinishesASaveBeforeReadingIt) {
