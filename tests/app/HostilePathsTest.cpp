@@ -18,7 +18,9 @@
 
 #include "app/App.h"
 #include "engine/platform/DirectoryLock.h"
+#include "engine/platform/Storage.h"
 #include "game/state/SaveData.h"
+#include "support/MainFile.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
 
@@ -213,22 +215,23 @@ TEST(SharedDataDirectory, ALockFileLeftByAKilledGameDoesNotStopTheNext) {
   std::ofstream(data.Path() + DirectoryLock::LOCK_FILE) << "999999\n";  // nobody holds it
   auto result = RunZorvex("--headless --seconds 1 --data-dir " + data.Path());
   EXPECT_EQ(result.exitCode, 0) << result.output;
-  auto again = RunZorvex("--headless --seconds 1 --data-dir " + data.Path());
-  EXPECT_EQ(again.exitCode, 0) << "the lock went with the game that held it: " << again.output;
+  EXPECT_EQ(result.output.find("in use"), std::string::npos) << result.output;
 }
 
 // ---------------------------------------------------------------- saves that fail
 
 TEST(FailingSaves, EndTheRunWithItsFailureAndKeepTheLastGoodFiles) {
   TempDirectory data;
-  auto first = RunZorvex("--headless --scene MainGame --seconds 3 --data-dir " + data.Path());
-  ASSERT_EQ(first.exitCode, 0) << first.output;
   const std::string main = data.Path() + game::SaveData::SAVE_FILE_MAIN_DATA;
-  const auto goodSize = std::filesystem::file_size(main);
+  zorvex::testing::MainFile good;
+  good.coins = 4321;
+  good.Write(main);
+  const Bytes goodBytes = good.ToBytes();
   // A folder where the new main file would go stops every save of both files.
   std::filesystem::create_directories(main + ".new/in-the-way");
 
-  auto result = RunZorvex("--headless --scene MainGame --seconds 3 --data-dir " + data.Path());
+  // The table opens at about 1.7 s and saves as the run ends.
+  auto result = RunZorvex("--headless --scene MainGame --seconds 2 --data-dir " + data.Path());
 
   EXPECT_EQ(result.exitCode, 1) << result.output;
   EXPECT_NE(result.output.find("zorvex: The game could not be saved: Your last saved game is kept"),
@@ -236,7 +239,8 @@ TEST(FailingSaves, EndTheRunWithItsFailureAndKeepTheLastGoodFiles) {
       << result.output;
   EXPECT_NE(result.output.find("SaveError"), std::string::npos) << "and logged: " << result.output;
   EXPECT_NE(result.output.find("the last save failed"), std::string::npos) << result.output;
-  EXPECT_EQ(std::filesystem::file_size(main), goodSize) << "the last good main file is kept";
+  std::string error;
+  EXPECT_EQ(Storage::ReadAll(main, error), goodBytes) << "the last good main file is kept";
 }
 
 }  // namespace

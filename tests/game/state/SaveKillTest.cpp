@@ -8,6 +8,10 @@
 // ZORVEX_SAVE_KILLS sets the number of kills (a few dozen by default; the
 // notes' measuring runs use a thousand).
 //
+// The saves are made in a folder named absolutely, and in one named
+// relatively and read back from another working directory, as a game
+// started with a relative --data-dir and started again from elsewhere.
+//
 // The kills are timed against how long a save takes on this machine now
 // (most of it is waiting for the disk to flush), so that they land inside
 // saves whether the disk is idle or busy with other work.
@@ -19,6 +23,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <ostream>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -92,44 +98,86 @@ class SaveKill : public testing::TableFixture {
   }
 };
 
-TEST_F(SaveKill, AGameKilledWhileSavingStartsWithBothFilesOfOneSave) {
-  SaveData::LoadFile();  // a first start: saving is unlocked
-  for (int i = 0; i < 30; ++i) world.scene->Spawn(*coin, {static_cast<float>(i % 6) - 2.5f, 0.07f, 9.0f + i / 6});
-  world.RunSteps(1);
-  // From well before a child's first save is done to a few saves into it.
-  const int save = std::max(MIN_SAVE_MICROSECONDS, MedianSaveMicroseconds());
-  ASSERT_FALSE(Storage::Exists(SaveData::MainFilePath()));
-  std::mt19937 random(12345);
-  std::uniform_int_distribution<int> delayMicroseconds(save / 10, 3 * save);
-  int started = 0, sawNewFiles = 0;
-  const int kills = Kills();
-  for (int kill = 0; kill < kills; ++kill) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) SaveForever(started);
-    usleep(static_cast<useconds_t>(delayMicroseconds(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the saver died of the kill, not of a fault";
+// Puts the working directory back however the test ends.
+struct WorkingDirectoryKept {
+  std::filesystem::path path = std::filesystem::current_path();
+  ~WorkingDirectoryKept() { std::filesystem::current_path(path); }
+};
 
-    // The next start, as the game makes it: an interrupted save is finished or undone first.
-    SaveData::RecoverInterruptedSave();
-    if (!Storage::Exists(SaveData::MainFilePath())) continue;  // killed before its first save
-    const testing::MainFile main = testing::MainFile::Read(SaveData::MainFilePath());
-    ASSERT_EQ(main.version, SaveData::SAVE_DATA_VER) << "kill " << kill << ": the main file is whole";
-    int32_t tableCoins = 0;
-    const double phase = SavedPhase(SaveData::FieldFilePath(), tableCoins);
-    ASSERT_GE(phase, 0.0) << "kill " << kill << ": the table file is whole";
-    EXPECT_EQ(tableCoins, 30);
-    const int mark = main.coins - BASE_COINS;
-    ASSERT_EQ(static_cast<float>(phase), PhaseFor(mark))
-        << "kill " << kill << ": the table file is of another save than the balance";
-    ++sawNewFiles;
-    started += 7;  // the next child's saves are told from this one's
+// Where the saver writes and where the next start reads: the same folder,
+// named absolutely, or relatively from two working directories.
+struct KillFolders {
+  const char* name;
+  bool relative;
+};
+
+void PrintTo(const KillFolders& c, std::ostream* out) { *out << c.name; }
+
+class SaveKillFolders : public SaveKill, public ::testing::WithParamInterface<KillFolders> {
+ protected:
+  // Runs the kills; the saver saves into `saverDirectory` from `saverCwd`,
+  // the next start reads `readerDirectory` from `readerCwd`.
+  void KillWhileSaving(const std::string& saverCwd, const std::string& saverDirectory, const std::string& readerCwd,
+                       const std::string& readerDirectory) {
+    const WorkingDirectoryKept kept;
+    std::filesystem::current_path(saverCwd);
+    Storage::SetDataDirectory(saverDirectory);
+    SaveData::LoadFile();  // a first start: saving is unlocked
+    for (int i = 0; i < 30; ++i) world.scene->Spawn(*coin, {static_cast<float>(i % 6) - 2.5f, 0.07f, 9.0f + i / 6});
+    world.RunSteps(1);
+    // From well before a child's first save is done to a few saves into it.
+    const int save = std::max(MIN_SAVE_MICROSECONDS, MedianSaveMicroseconds());
+    ASSERT_FALSE(Storage::Exists(SaveData::MainFilePath()));
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayMicroseconds(save / 10, 3 * save);
+    int started = 0, sawNewFiles = 0;
+    const int kills = Kills();
+    for (int kill = 0; kill < kills; ++kill) {
+      std::filesystem::current_path(saverCwd);
+      Storage::SetDataDirectory(saverDirectory);
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) SaveForever(started);
+      usleep(static_cast<useconds_t>(delayMicroseconds(random)));
+      ::kill(child, SIGKILL);
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFSIGNALED(status)) << "the saver died of the kill, not of a fault";
+
+      // The next start, as the game makes it: an interrupted save is finished or undone first.
+      std::filesystem::current_path(readerCwd);
+      Storage::SetDataDirectory(readerDirectory);
+      SaveData::RecoverInterruptedSave();
+      if (!Storage::Exists(SaveData::MainFilePath())) continue;  // killed before its first save
+      const testing::MainFile main = testing::MainFile::Read(SaveData::MainFilePath());
+      ASSERT_EQ(main.version, SaveData::SAVE_DATA_VER) << "kill " << kill << ": the main file is whole";
+      int32_t tableCoins = 0;
+      const double phase = SavedPhase(SaveData::FieldFilePath(), tableCoins);
+      ASSERT_GE(phase, 0.0) << "kill " << kill << ": the table file is whole";
+      EXPECT_EQ(tableCoins, 30);
+      const int mark = main.coins - BASE_COINS;
+      ASSERT_EQ(static_cast<float>(phase), PhaseFor(mark))
+          << "kill " << kill << ": the table file is of another save than the balance";
+      ++sawNewFiles;
+      started += 7;  // the next child's saves are told from this one's
+    }
+    EXPECT_GT(sawNewFiles, kills / 2) << "most kills came after a save had been made";
   }
-  EXPECT_GT(sawNewFiles, kills / 2) << "most kills came after a save had been made";
+};
+
+TEST_P(SaveKillFolders, AGameKilledWhileSavingStartsWithBothFilesOfOneSave) {
+  const std::string root = dataDirectory.Path();
+  std::filesystem::create_directories(root + "/first/saves");
+  std::filesystem::create_directories(root + "/second");
+  if (GetParam().relative)
+    KillWhileSaving(root + "/first", "saves", root + "/second", "../first/saves");
+  else
+    KillWhileSaving(root, root + "/first/saves", root + "/second", root + "/first/saves");
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, SaveKillFolders,
+                         ::testing::Values(KillFolders{"absolute", false},
+                                           KillFolders{"relative_read_from_another_working_directory", true}));
 
 }  // namespace
 }  // namespace zorvex::game
