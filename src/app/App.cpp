@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "app/Autoplayer.h"
+#include "app/BrowserProbe.h"
 #include "app/BetAutoplayer.h"
 #include "app/DrawnOnRequest.h"
 #include "app/GameIdentity.h"
@@ -43,6 +44,8 @@
 #include "engine/platform/Storage.h"
 #include "engine/render/GlRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/BrowserPage.h"
+#include "engine/services/FrameLoop.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/services/Window.h"
 #include "engine/ui/ScreenLayout.h"
@@ -243,65 +246,129 @@ int RunHeadless(const Options& given, const Options& options, ReplaySession& rep
   return exitCode;
 }
 
+// The pictures and sounds, made before the first frame rather than on first
+// use, so that no scene stutters when it first shows or plays one. One group
+// a frame, so that a browser page can show how far it has come.
+struct Preparation {
+  const char* what;
+  void (*make)();
+};
+constexpr Preparation PREPARATIONS[] = {
+    {"Painting the table", scenes::Pictures::MakeAll},
+    {"Painting the cabinet", scenes::ShellPictures::MakeAll},
+    {"Painting the banners", scenes::BannerPictures::MakeAll},
+    {"Painting the slot's cards", scenes::SlotPictures::MakeAll},
+    {"Tuning the sounds", scenes::Sounds::MakeAll},
+};
+
 // In a window: frames as long as the wall clock says, drawn and heard.
-int RunWindowed(const Options& given, const Options& options, ReplaySession& replays) {
+class WindowedGame : public FrameTask {
+ public:
+  // In a browser the game outlives the call that starts it: it keeps its own copies.
+  WindowedGame(Options given, Options options, std::unique_ptr<ReplaySession> replays, Display display)
+      : given_(std::move(given)),
+        options_(std::move(options)),
+        replaySession_(std::move(replays)),
+        replays_(*replaySession_),
+        display_(std::move(display)) {
+    mixer_ = MixerAudioBackend::OpenOrNone();
+    if (mixer_) Audio::SetBackend(mixer_.get());
+  }
+
+  bool Frame() override {
+    if (exitCode_ != 0) return false;
+    if (prepared_ < std::size(PREPARATIONS)) {
+      Prepare();
+      return true;
+    }
+    if (runtime_->QuitRequested() || interrupted) return false;
+    if (replays_.Replaying() && runtime_->FrameCount() >= replays_.Frames()) return false;
+    // A paused game stands still, as it would on a phone in the background.
+    if (display_.window->IsPaused()) {
+      display_.window->PumpEvents(*runtime_, PAUSED_WAIT_MILLISECONDS);
+      last_ = Clock::now();
+      if (display_.window->IsPaused()) return true;
+    }
+    runtime_->RunFrame(NextFrameSeconds());
+    if (runtime_->FrameCount() == 1) BrowserPage::FirstFrameShown();
+    if (options_.screenshot && runtime_->Time() >= options_.screenshotAt) {
+      exitCode_ = TakeScreenshot(options_);
+      return false;
+    }
+    return true;
+  }
+
+  int Finish() override {
+    if (runtime_) {
+      const bool endPause = replays_.EndsWithPause(false);
+      if (endPause) runtime_->DeliverApplicationPauseNow(true);
+      if (const int failed = replays_.Finish(given_, *runtime_, HashText(GameStateHash(*runtime_)), endPause))
+        exitCode_ = failed;
+    }
+    // The scene goes before the sound and the window.
+    BrowserProbe::Attach(nullptr);
+    providers_.reset();
+    runtime_.reset();
+    services_.reset();
+    Audio::SetBackend(nullptr);
+    return exitCode_;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  void Prepare() {
+    const Preparation& step = PREPARATIONS[prepared_];
+    BrowserPage::ShowProgress(static_cast<float>(prepared_) / static_cast<float>(std::size(PREPARATIONS)), step.what);
+    step.make();
+    if (++prepared_ < std::size(PREPARATIONS)) return;
+    BrowserPage::ShowProgress(1.0f, "Opening the game");
+    services_ = std::make_unique<PlatformServices>(*display_.renderer, display_.window.get());
+    replays_.Attach(*services_);
+    // The game lays itself out for the recorded screen, whatever size the window got.
+    if (replays_.Replaying()) Screen::SetSize(replays_.FirstWidth(), replays_.FirstHeight());
+    runtime_ = std::make_unique<Runtime>();
+    runtime_->SetFrameServices(services_.get());
+    BrowserProbe::Attach(runtime_.get());
+    providers_.emplace(options_, *runtime_, true);
+    if (!runtime_->StartScene(scenes::FIRST_SCENE)) exitCode_ = 1;
+    last_ = Clock::now();
+  }
+
+  double NextFrameSeconds() {
+    if (replays_.Replaying()) {
+      // The recorded frame's length, shown at the pace it was played.
+      const double seconds = replays_.SecondsOfFrame(runtime_->FrameCount() + 1);
+      last_ += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+      std::this_thread::sleep_until(last_);
+      return seconds;
+    }
+    const auto now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - last_).count();
+    last_ = now;
+    // The cap on a frame's length is the cap on its physics steps: a device
+    // too slow for the table plays it slower rather than piling up steps.
+    return std::clamp(seconds, 1e-4, MAX_WINDOW_FRAME_SECONDS);
+  }
+
+  const Options given_;
+  const Options options_;
+  std::unique_ptr<ReplaySession> replaySession_;
+  ReplaySession& replays_;
+  Display display_;
+  std::unique_ptr<MixerAudioBackend> mixer_;
+  size_t prepared_ = 0;
+  std::unique_ptr<PlatformServices> services_;
+  std::unique_ptr<Runtime> runtime_;
+  std::optional<PlatformProviders> providers_;
+  Clock::time_point last_;
+  int exitCode_ = 0;
+};
+
+int RunWindowed(const Options& given, const Options& options, std::unique_ptr<ReplaySession> replays) {
   Display display;
   if (const int failed = OpenDisplay(options, false, display)) return failed;
-  std::unique_ptr<MixerAudioBackend> mixer = MixerAudioBackend::OpenOrNone();
-  if (mixer) Audio::SetBackend(mixer.get());
-  // Made now rather than on first use, so that no scene stutters when it first plays or shows one.
-  scenes::Pictures::MakeAll();
-  scenes::ShellPictures::MakeAll();
-  scenes::BannerPictures::MakeAll();
-  scenes::SlotPictures::MakeAll();
-  scenes::Sounds::MakeAll();
-
-  PlatformServices services(*display.renderer, display.window.get());
-  replays.Attach(services);
-  // The game lays itself out for the recorded screen, whatever size the window got.
-  if (replays.Replaying()) Screen::SetSize(replays.FirstWidth(), replays.FirstHeight());
-  int exitCode = 0;
-  {
-    Runtime runtime;
-    runtime.SetFrameServices(&services);
-    PlatformProviders providers(options, runtime, true);
-    if (!runtime.StartScene(scenes::FIRST_SCENE)) exitCode = 1;
-
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
-    while (exitCode == 0 && !runtime.QuitRequested() && !interrupted) {
-      if (replays.Replaying() && runtime.FrameCount() >= replays.Frames()) break;
-      // A paused game stands still, as it would on a phone in the background.
-      if (display.window->IsPaused()) {
-        display.window->PumpEvents(runtime, PAUSED_WAIT_MILLISECONDS);
-        last = Clock::now();
-        if (display.window->IsPaused()) continue;
-      }
-      double seconds = 0.0;
-      if (replays.Replaying()) {
-        // The recorded frame's length, shown at the pace it was played.
-        seconds = replays.SecondsOfFrame(runtime.FrameCount() + 1);
-        last += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-        std::this_thread::sleep_until(last);
-      } else {
-        const auto now = Clock::now();
-        seconds = std::chrono::duration<double>(now - last).count();
-        last = now;
-        seconds = std::clamp(seconds, 1e-4, MAX_WINDOW_FRAME_SECONDS);
-      }
-      runtime.RunFrame(seconds);
-      if (options.screenshot && runtime.Time() >= options.screenshotAt) {
-        exitCode = TakeScreenshot(options);
-        break;
-      }
-    }
-    const bool endPause = replays.EndsWithPause(false);
-    if (endPause) runtime.DeliverApplicationPauseNow(true);
-    if (const int failed = replays.Finish(given, runtime, HashText(GameStateHash(runtime)), endPause))
-      exitCode = failed;
-  }  // the scene goes before the sound and the window
-  Audio::SetBackend(nullptr);
-  return exitCode;
+  return FrameLoop::Run(std::make_unique<WindowedGame>(given, options, std::move(replays), std::move(display)));
 }
 
 // Why an output that the command line names cannot be written, checked
@@ -355,9 +422,9 @@ int Run(const Options& given) {
     return 0;
   }
   // A replay's own settings take the place of the command line's.
-  ReplaySession replays;
+  auto replays = std::make_unique<ReplaySession>();
   Options options;
-  if (const int failed = replays.Open(given, options)) return failed;
+  if (const int failed = replays->Open(given, options)) return failed;
   scenes::RegisterAll();
   const std::string sceneName = options.scene.empty() ? std::string(scenes::FIRST_SCENE) : options.scene;
   if (!SceneRegistry::Find(sceneName)) {
@@ -382,7 +449,7 @@ int Run(const Options& given) {
   }
   std::unique_ptr<DirectoryLock> dataLock;
   if (const int failed = LockDataDirectory(dataLock)) return failed;
-  if (const int failed = replays.PrepareData(options)) return failed;
+  if (const int failed = replays->PrepareData(options)) return failed;
   // Every session opens on the title, which reads the main file; another
   // scene asked for is reached from there through the fade, and --side is
   // applied by the first pusher scene, over what the title read.
@@ -392,8 +459,8 @@ int Run(const Options& given) {
   game::Startup::lotteryRequests = options.lotteries;
   game::BetDebug::chancesAtStart = options.betChances;
   Audio::Recorder().SetCapacity(UNHEARD_AUDIO_RECORD);
-  if (options.headless) return RunHeadless(given, options, replays);
-  return RunWindowed(given, options, replays);
+  if (options.headless) return RunHeadless(given, options, *replays);
+  return RunWindowed(given, options, std::move(replays));
 }
 
 }  // namespace zorvex::app

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <charconv>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
@@ -39,11 +41,29 @@ bool ParseUnsigned(const std::string& text, uint64_t& out) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser build's libc++ has no floating-point from_chars. strtod (its C
+// library runs in the C locale) reads the same plain decimals; what from_chars
+// would refuse and strtod takes (a sign '+', spaces, hexadecimal) is refused
+// first.
+bool ParseReal(const std::string& text, double& out) {
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-' || text[0] == '.'))
+    return false;
+  if (text.find_first_of("xX") != std::string::npos) return false;
+  char* end = nullptr;
+  errno = 0;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(value)) return false;
+  out = value;
+  return true;
+}
+#else
 bool ParseReal(const std::string& text, double& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end && !text.empty() && std::isfinite(out);
 }
+#endif
 
 // A length of game time that a run can reach and end after.
 bool ParseSeconds(const std::string& text, double& out) {
@@ -402,6 +422,24 @@ class Declarations {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) { return Declarations().Parse(args); }
 
 std::string HelpText() { return Declarations().Help(); }
+
+const std::vector<std::string>& BrowserFlags() {
+  static const std::vector<std::string> flags = {"scene", "seed", "side", "debug", "no-ads", "lotteries", "bet-chances"};
+  return flags;
+}
+
+std::string BrowserRefusal(const std::vector<std::string>& args) {
+  const std::vector<std::string>& allowed = BrowserFlags();
+  for (const std::string& arg : args) {
+    if (arg.rfind("--", 0) != 0) continue;  // a flag's value
+    const std::string name = arg.substr(2);
+    if (std::find(allowed.begin(), allowed.end(), name) != allowed.end()) continue;
+    std::string list;
+    for (const std::string& flag : allowed) list += (list.empty() ? "" : ", ") + flag;
+    return "the link asks for '" + name + "', which a browser has no use for; the page takes " + list;
+  }
+  return "";
+}
 
 std::vector<FlagDeclaration> DeclaredFlags() { return Declarations().Flags(); }
 

@@ -48,6 +48,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args);
 // Made by the parser from the flags' declarations, so it always matches them.
 std::string HelpText();
 
+// The flags that have a use in a browser, by name without the dashes; the
+// page turns its query string into them ("?scene=MainGame&seed=3" is
+// "--scene MainGame --seed 3"). The others (a window's size, headless runs,
+// files of the machine's) have none there.
+const std::vector<std::string>& BrowserFlags();
+// Why these arguments cannot start the game in a browser, or nothing: the
+// first flag that is not one of BrowserFlags.
+std::string BrowserRefusal(const std::vector<std::string>& args);
+
 // A flag as the parser declares it, for checking the help against.
 struct FlagDeclaration {
   std::vector<std::string> names;  // as typed: "-h", "--help"

@@ -8,6 +8,8 @@
 #include "engine/platform/Adverts.h"
 #include "engine/platform/Notices.h"
 #include "engine/platform/Share.h"
+#include "engine/services/BrowserPage.h"
+#include "engine/services/BrowserShare.h"
 #include "engine/services/DesktopShare.h"
 #include "engine/services/LocalAdverts.h"
 #include "engine/services/ScreenNotice.h"
@@ -32,7 +34,9 @@ PlatformProviders::PlatformProviders(const Options& options, Runtime& runtime, b
     Adverts::SetProvider(std::make_unique<NoAdverts>());
   else
     Adverts::SetProvider(std::make_unique<LocalAdverts>(runtime, SisterGameAdvert()));
-  if (windowed)
+  if (windowed && BrowserPage::InBrowser())
+    Sharing::SetProvider(std::make_unique<BrowserShare>());
+  else if (windowed)
     Sharing::SetProvider(std::make_unique<DesktopShare>(runtime));
   else
     Sharing::SetProvider(std::make_unique<RecordingShare>());

@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/platform/BrowserStorage.h"
+
 namespace zorvex {
 namespace {
 
@@ -174,6 +176,7 @@ std::optional<std::string> Storage::WriteThroughTemporary(const std::string& pat
     unlink(temporary.c_str());
     return renameFailure;
   }
+  BrowserStorage::Persist();
   return std::nullopt;
 }
 
@@ -263,7 +266,9 @@ std::optional<std::string> Storage::WriteUnit(const std::string& journalPath, co
   }
   std::vector<std::string> targets;
   for (const FileWrite& file : files) targets.push_back(file.path);
-  return RecoverUnitWrite(journalPath, targets);
+  std::optional<std::string> failure = RecoverUnitWrite(journalPath, targets);
+  BrowserStorage::Persist();
+  return failure;
 }
 
 std::optional<std::string> Storage::RecoverUnitWrite(const std::string& journalPath,

@@ -1,6 +1,10 @@
 #include "engine/render/GlRenderer.h"
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <algorithm>
 #include <cstddef>
@@ -20,8 +24,7 @@ static_assert(sizeof(QuadVertex) == 9 * sizeof(float), "quad vertices are upload
 
 // One shader for every lit mesh, drawn instanced: each instance brings its
 // placement and its colour.
-const char* const LIT_VERTEX = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const LIT_VERTEX = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aModel0;
@@ -48,8 +51,7 @@ void main() {
 }
 )";
 
-const char* const LIT_FRAGMENT = R"(#version 330 core
-in vec3 vWorld;
+const char* const LIT_FRAGMENT = R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
@@ -83,8 +85,7 @@ void main() {
 )";
 
 // One shader for world sprites and screen images: texture times colour.
-const char* const QUAD_VERTEX = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+const char* const QUAD_VERTEX = R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uMatrix;
@@ -97,8 +98,7 @@ void main() {
 }
 )";
 
-const char* const QUAD_FRAGMENT = R"(#version 330 core
-in vec2 vUv;
+const char* const QUAD_FRAGMENT = R"(in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
@@ -107,9 +107,18 @@ void main() {
 }
 )";
 
-GLuint CompileShader(GLenum kind, const char* source, const char* what) {
+// The shaders are written once, in the GLSL that OpenGL 3.3 core and WebGL2
+// (GLSL ES 3.00) share; only the first lines differ.
+#ifdef __EMSCRIPTEN__
+const char* const SHADER_HEADER = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+#else
+const char* const SHADER_HEADER = "#version 330 core\n";
+#endif
+
+GLuint CompileShader(GLenum kind, const char* body, const char* what) {
   GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* sources[] = {SHADER_HEADER, body};
+  glShaderSource(shader, 2, sources, nullptr);
   glCompileShader(shader);
   GLint ok = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

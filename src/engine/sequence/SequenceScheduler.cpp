@@ -53,7 +53,10 @@ void SequenceScheduler::Drain(std::deque<Entry>& queue, uint64_t currentEpoch, b
 void SequenceScheduler::Resume(const Entry& entry) {
   detail::SequenceRoot* root = entry.root.Get();
   if (!root || root->runner->IsHalted()) return;
-  entry.waiting.resume();
+  // A copy: older standard libraries (the browser build's) declare resume()
+  // non-const.
+  std::coroutine_handle<> waiting = entry.waiting;
+  waiting.resume();
   root->runner->FinishIfDone(*root);
 }
 

@@ -2,7 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/DebugLog.h"
@@ -17,6 +24,7 @@ struct Window::Handles {
   SDL_GLContext context = nullptr;
   SDL_FingerID finger = 0;
   bool fingerDown = false;
+  Runtime* runtime = nullptr;  // the browser's page events come between frames
 };
 
 Window::Window() : handles_(std::make_unique<Handles>()) {}
@@ -29,6 +37,21 @@ bool ShowsNothing(const char* driver) {
   const std::string_view name = driver;
   return name == "offscreen" || name == "dummy" || name == "evdev";
 }
+
+#ifdef __EMSCRIPTEN__
+// The canvas is drawn at the screen's own pixel ratio, sharp on a 3x phone,
+// unless that makes more pixels than this, which a phone's GPU pays for in
+// every frame (4x multisampling on top): then the ratio drops until it fits.
+constexpr double MOST_CANVAS_PIXELS = 1440.0 * 2560.0;
+
+// Where SDL's browser backend puts its canvas.
+constexpr const char* CANVAS = "#canvas";
+
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* window) {
+  static_cast<Window*>(window)->PageVisibilityChanged(event->hidden != 0);
+  return EM_FALSE;
+}
+#endif
 
 }  // namespace
 
@@ -52,15 +75,30 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
       return nullptr;
     }
   }
+#ifdef __EMSCRIPTEN__
+  // OpenGL ES 3.0 is WebGL2 in a browser.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   std::unique_ptr<Window> window(new Window());
+#ifdef __EMSCRIPTEN__
+  // A page pauses when it is hidden (another tab, the phone's home screen),
+  // not when it loses the keyboard's focus while still in view. The canvas
+  // follows the page's size, set here each frame rather than by SDL.
+  window->lifecycle_ = WindowLifecycle(false);
+  Uint32 flags = SDL_WINDOW_OPENGL;
+#else
   window->lifecycle_ = WindowLifecycle(!settings.offscreen);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (settings.offscreen) flags |= SDL_WINDOW_HIDDEN;
   window->handles_->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -79,19 +117,55 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
   // Wait for the display's refresh in a real window; offscreen frames go as fast as they can.
   SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
   window->RefreshDrawableSize();
+#ifdef __EMSCRIPTEN__
+  emscripten_set_visibilitychange_callback(window.get(), false, OnVisibilityChange);
+#endif
   return window;
 }
 
 Window::~Window() {
+#ifdef __EMSCRIPTEN__
+  emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
+#endif
   if (handles_->context) SDL_GL_DeleteContext(handles_->context);
   if (handles_->window) SDL_DestroyWindow(handles_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+#ifdef __EMSCRIPTEN__
+void Window::RefreshDrawableSize() {
+  double cssWidth = 0.0, cssHeight = 0.0;
+  emscripten_get_element_css_size(CANVAS, &cssWidth, &cssHeight);
+  cssWidth = std::max(cssWidth, 1.0);
+  cssHeight = std::max(cssHeight, 1.0);
+  double ratio = std::max(emscripten_get_device_pixel_ratio(), 1.0);
+  ratio = std::min(ratio, std::sqrt(MOST_CANVAS_PIXELS / (cssWidth * cssHeight)));
+  const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+  const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  if (width == drawableWidth_ && height == drawableHeight_) return;
+  emscripten_set_canvas_element_size(CANVAS, width, height);
+  drawableWidth_ = width;
+  drawableHeight_ = height;
+  Screen::SetSize(width, height);
+}
+
+void Window::PageVisibilityChanged(bool hidden) {
+  if (!handles_->runtime) return;
+  Runtime& runtime = *handles_->runtime;
+  lifecycle_.Handle(hidden ? WindowEvent::MINIMISED : WindowEvent::RESTORED, runtime);
+  // A hidden page gets no frames, so the notice cannot wait for the next
+  // one: the game hears it now, and saves before the page may be closed.
+  for (bool paused : runtime.PendingPauseNotices()) runtime.DeliverApplicationPauseNow(paused);
+  runtime.DiscardPauseNotices();
+}
+#else
 void Window::RefreshDrawableSize() {
   SDL_GL_GetDrawableSize(handles_->window, &drawableWidth_, &drawableHeight_);
   Screen::SetSize(drawableWidth_, drawableHeight_);
 }
+
+void Window::PageVisibilityChanged(bool) {}
+#endif
 
 void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
 
@@ -102,6 +176,12 @@ void Window::ToggleFullscreen() {
 }
 
 void Window::PumpEvents(Runtime& runtime, int waitMilliseconds) {
+  handles_->runtime = &runtime;
+#ifdef __EMSCRIPTEN__
+  // The page can change size (rotation, the address bar) without SDL noticing.
+  RefreshDrawableSize();
+  waitMilliseconds = 0;  // a browser's frame never waits
+#endif
   SDL_Event event;
   if (waitMilliseconds > 0) {
     if (!SDL_WaitEventTimeout(&event, waitMilliseconds)) return;
@@ -180,8 +260,14 @@ void Window::HandleEvent(const void* raw, Runtime& runtime) {
       }
       break;
     case SDL_FINGERMOTION:
-      if (handles_->fingerDown && event.tfinger.fingerId == handles_->finger)
-        Pointer::Move(fromFinger(event.tfinger.x, event.tfinger.y));
+      if (!handles_->fingerDown || event.tfinger.fingerId != handles_->finger) break;
+      // A finger slid off the screen's edge lets go there, as a lifted one.
+      if (event.tfinger.x < 0.0f || event.tfinger.x > 1.0f || event.tfinger.y < 0.0f || event.tfinger.y > 1.0f) {
+        handles_->fingerDown = false;
+        Pointer::Release(fromFinger(std::clamp(event.tfinger.x, 0.0f, 1.0f), std::clamp(event.tfinger.y, 0.0f, 1.0f)));
+        break;
+      }
+      Pointer::Move(fromFinger(event.tfinger.x, event.tfinger.y));
       break;
     case SDL_FINGERUP:
       if (handles_->fingerDown && event.tfinger.fingerId == handles_->finger) {

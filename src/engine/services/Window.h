@@ -6,6 +6,12 @@
 // unfocused window into the application-paused notice and its return into
 // the resumed one, closing into a paused notice followed by a quit request,
 // and size changes into Screen::SetSize. F11 switches fullscreen.
+//
+// In a browser (emscripten) the window is the page's canvas, with a WebGL2
+// context (OpenGL ES 3.0); the canvas follows the page's size at the
+// screen's pixel ratio (capped, see Window.cpp), the page being hidden is
+// the paused notice and its return the resumed one. A finger sliding off
+// the screen's edge lets go there, on every platform.
 
 #include <memory>
 #include <string>
@@ -48,6 +54,9 @@ class Window {
   void ToggleFullscreen();
 
   bool IsPaused() const { return lifecycle_.IsPaused(); }
+  // In a browser: the page was hidden or shown again. The game hears the
+  // pause or resume at once, between frames. Nothing on the desktop.
+  void PageVisibilityChanged(bool hidden);
   int DrawableWidth() const { return drawableWidth_; }
   int DrawableHeight() const { return drawableHeight_; }
 

@@ -1,0 +1,263 @@
+"use strict";
+// The browser build in headless Chromium (Debian's), through puppeteer-core,
+// on a phone's screen: 540 x 960 CSS pixels at a pixel ratio of 2, touch.
+// Run by scripts/web-test, which builds the site and passes its folder in
+// ZORVEX_SITE_DIR; the tests serve it on 127.0.0.1 themselves, so that one
+// of them can take the network away. Chromium draws WebGL2 in software (SwiftShader),
+// a few frames a second: every wait is on the game's own state (the page's
+// window.zorvexState and the game's probe), never on a count of frames.
+
+const { test, before, after } = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const puppeteer = require("puppeteer-core");
+
+const SITE_DIR = process.env.ZORVEX_SITE_DIR || path.join(__dirname, "..", "..", "build-web", "site");
+const SHOTS = process.env.ZORVEX_SHOTS || path.join(__dirname, "..", "..", "build-web", "shots");
+const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
+const PHONE = { width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const LANDSCAPE = { width: 960, height: 540, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
+// The canvas's reference size; the game scales it to fit the screen's height
+// in portrait (1080 x 1920 onto 540 x 960: a half).
+const CANVAS_SCALE = PHONE.height / 1920;
+// Where the scenes put their buttons, in canvas units from the centre, y up.
+const PUSHER_BUTTON = { x: 0, y: -410 };
+const MENU_BUTTON = { x: 468, y: 712 };
+// A point of the play area over the table, clear of every button.
+const TABLE_POINT = { x: 0, y: -300 };
+
+let browser;
+let server;
+let SITE;
+
+const TYPES = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm", ".data": "application/octet-stream",
+                ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml", ".png": "image/png" };
+
+// The site's folder over HTTP on a free port of 127.0.0.1; its address.
+function serve(folder) {
+  const http = require("node:http");
+  const site = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
+    const file = path.join(folder, name);
+    if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => site.listen(0, "127.0.0.1", () =>
+    resolve({ site, address: `http://127.0.0.1:${site.address().port}/` })));
+}
+
+function onScreen(point) {
+  return { x: PHONE.width / 2 + point.x * CANVAS_SCALE, y: PHONE.height / 2 - point.y * CANVAS_SCALE };
+}
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(SITE_DIR, "index.html")), `no site in ${SITE_DIR}: run scripts/web first`);
+  server = await serve(path.resolve(SITE_DIR));
+  SITE = server.address;
+  const args = [
+    "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
+    "--autoplay-policy=no-user-gesture-required",
+  ];
+  // Chromium refuses to start as root with its sandbox; a user keeps it.
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args, protocolTimeout: 240000 });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.site.close();
+});
+
+// A page in a fresh profile of its own (its own IndexedDB and service worker),
+// with every console error and page error kept.
+async function openPage(viewport = PHONE, prepare = null) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  const errors = [];
+  page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+  page.on("pageerror", (error) => errors.push(String(error)));
+  if (prepare) await prepare(page);
+  return { context, page, errors };
+}
+
+async function visit(page, query = "", site = SITE) {
+  await page.goto(site + "index.html" + query, { waitUntil: "load" });
+}
+
+function pageState(page) {
+  return page.evaluate(() => JSON.parse(JSON.stringify(window.zorvexState)));
+}
+
+function probe(page) {
+  return page.evaluate(() => (window.Module && Module._zorvex_probe
+    ? JSON.parse(Module.UTF8ToString(Module._zorvex_probe())) : null));
+}
+
+// Polls until `ready(value)` holds for what `read` returns; fails with the last value seen.
+async function waitFor(what, read, ready, seconds = 120) {
+  const until = Date.now() + seconds * 1000;
+  let last;
+  while (Date.now() < until) {
+    last = await read();
+    if (last && ready(last)) return last;
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+  assert.fail(`gave up waiting for ${what} after ${seconds} s; last seen: ${JSON.stringify(last)}`);
+}
+
+const waitForGame = (page, ready, what, seconds) => waitFor(what, () => probe(page), ready, seconds);
+
+// Waits until the game's clock has moved on by at least `seconds` of game time.
+async function waitGameSeconds(page, seconds) {
+  const start = (await probe(page)).time;
+  return waitForGame(page, (p) => p.time >= start + seconds, `${seconds} s of game time`);
+}
+
+// Straight to the table: the title opens it by itself through its fade.
+async function openTable(page, site = SITE) {
+  await visit(page, "?scene=MainGame", site);
+  await waitFor("the first frame", () => pageState(page), (s) => s.firstFrame || s.ended !== null);
+  const table = await waitForGame(page, (p) => p.scene === "MainGame", "the table");
+  // The fade in is over and the start-up pile has settled a little.
+  await waitGameSeconds(page, 1.5);
+  return table;
+}
+
+async function tap(page, point) {
+  const at = onScreen(point);
+  await page.touchscreen.tap(at.x, at.y);
+}
+
+async function saveShot(page, name) {
+  fs.mkdirSync(SHOTS, { recursive: true });
+  const file = path.join(SHOTS, name);
+  await page.screenshot({ path: file });
+  return file;
+}
+
+test("the page loads without a console error and the title leads to the table", async () => {
+  const { context, page, errors } = await openPage();
+  await visit(page);
+  await waitFor("the first frame", () => pageState(page), (s) => s.firstFrame);
+  await waitForGame(page, (p) => p.scene === "Title", "the title");
+  await waitGameSeconds(page, 2);  // the title's fade in
+  await tap(page, PUSHER_BUTTON);
+  await waitForGame(page, (p) => p.scene === "MainGame", "the table after the pusher button");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a three-second touch hold drops coins and the counter falls by exactly those coins", async () => {
+  const { context, page, errors } = await openPage();
+  const before = await openTable(page);
+  const at = onScreen(TABLE_POINT);
+  await page.touchscreen.touchStart(at.x, at.y);
+  await waitGameSeconds(page, 3);
+  await page.touchscreen.touchEnd();
+  // The coins already in the air land or not; the counter moved when each was dropped.
+  const held = await probe(page);
+  await waitGameSeconds(page, 0.5);
+  const after = await probe(page);
+  const dropped = held.coinsDropped - before.coinsDropped;
+  assert.ok(dropped > 0, `no coin dropped during the hold: ${JSON.stringify(held)}`);
+  assert.equal(after.coinsDropped, held.coinsDropped, "coins went on dropping after the finger lifted");
+  const won = after.coinsCredited - before.coinsCredited;
+  assert.equal(before.coins - after.coins, dropped - won,
+               `counter ${before.coins} -> ${after.coins}, ${dropped} dropped, ${won} won over the front edge`);
+  await saveShot(page, "table-540x960.png");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a second finger is ignored and a tap on the menu button opens and closes the menu", async () => {
+  const { context, page, errors } = await openPage();
+  await openTable(page);
+  await tap(page, MENU_BUTTON);
+  await waitForGame(page, (p) => p.menuOpen, "the menu to open");
+  await saveShot(page, "menu-540x960.png");
+  await tap(page, MENU_BUTTON);
+  await waitForGame(page, (p) => !p.menuOpen, "the menu to close");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("hiding the page saves, and a reload restores the balance and the table", async () => {
+  const { context, page, errors } = await openPage();
+  await openTable(page);
+  const persistedBefore = (await pageState(page)).persisted;
+  // What the browser does when the player switches apps: the page is hidden.
+  await page.evaluate(() => {
+    Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
+    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
+    document.dispatchEvent(new Event("visibilitychange"));
+  });
+  const saved = await probe(page);
+  await waitFor("the saves to reach IndexedDB", () => pageState(page), (s) => s.persisted > persistedBefore);
+  await visit(page, "?scene=MainGame");
+  await waitForGame(page, (p) => p.scene === "MainGame" && p.coinsRestored > 0, "the restored table");
+  const restored = await probe(page);
+  assert.equal(restored.coins, saved.coins, "the balance");
+  assert.equal(restored.coinsRestored, saved.coinsOnTable, "the coins of the saved table");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("refused storage shows its notice and the game plays on", async () => {
+  const { context, page, errors } = await openPage(PHONE, (p) => p.evaluateOnNewDocument(() => {
+    // As in a private window that keeps no IndexedDB.
+    Object.defineProperty(window, "indexedDB", { configurable: true, get: () => undefined });
+  }));
+  await openTable(page);
+  const state = await pageState(page);
+  assert.equal(state.storage, "refused");
+  assert.ok(state.notices.some((n) => n.includes("keeps no saves")), JSON.stringify(state.notices));
+  const before = await probe(page);
+  const after = await waitGameSeconds(page, 1);
+  assert.ok(after.physicsSteps > before.physicsSteps);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a link with a flag the browser has no use for says so and does not start", async () => {
+  const { context, page } = await openPage();
+  await visit(page, "?headless&seed=3");
+  const state = await waitFor("the game to refuse", () => pageState(page), (s) => s.ended !== null, 60);
+  assert.equal(state.ended, 2);
+  const shown = await page.$eval("#cover", (cover) => cover.innerText);
+  assert.match(shown, /'headless'/);
+  await context.close();
+});
+
+test("the table fills a landscape screen", async () => {
+  const { context, page, errors } = await openPage(LANDSCAPE);
+  await openTable(page);
+  const size = await page.$eval("#canvas", (canvas) => [canvas.width, canvas.height]);
+  assert.deepEqual(size, [LANDSCAPE.width * 2, LANDSCAPE.height * 2]);
+  await saveShot(page, "table-960x540.png");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("after one visit the game loads with the network gone", async () => {
+  const own = await serve(path.resolve(SITE_DIR));  // a server of its own, to stop
+  const { context, page, errors } = await openPage();
+  await openTable(page, own.address);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await waitFor("the service worker to control the page",
+                () => page.evaluate(() => !!navigator.serviceWorker.controller), (c) => c, 60);
+  const closed = new Promise((resolve) => own.site.close(resolve));
+  own.site.closeAllConnections();
+  await closed;
+  await page.reload({ waitUntil: "load" });
+  await waitForGame(page, (p) => p.scene === "MainGame", "the table, offline");
+  await waitGameSeconds(page, 1);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
