@@ -35,6 +35,7 @@ std::string BrowserProbe::Read() {
   probe["coinsDropped"] = game::TableStats::coinsDropped;
   probe["coinsCredited"] = game::TableStats::coinsCredited;
   probe["coinsRestored"] = game::TableStats::coinsRestored;
+  probe["coinsCreditedAtRestore"] = game::TableStats::coinsCreditedAtRestore;
   const Object* panel = scene ? scene->Find(scenes::MENU_PANEL) : nullptr;
   probe["menuOpen"] = panel && panel->IsActive();
   probe["coinsOnTable"] = scene ? scene->FindWithTag(game::Globals::TAG_COIN).size() : 0;

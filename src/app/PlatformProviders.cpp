@@ -8,7 +8,7 @@
 #include "engine/platform/Adverts.h"
 #include "engine/platform/Notices.h"
 #include "engine/platform/Share.h"
-#include "engine/services/BrowserPage.h"
+#include "engine/platform/Platform.h"
 #include "engine/services/BrowserShare.h"
 #include "engine/services/DesktopShare.h"
 #include "engine/services/LocalAdverts.h"
@@ -34,7 +34,7 @@ PlatformProviders::PlatformProviders(const Options& options, Runtime& runtime, b
     Adverts::SetProvider(std::make_unique<NoAdverts>());
   else
     Adverts::SetProvider(std::make_unique<LocalAdverts>(runtime, SisterGameAdvert()));
-  if (windowed && BrowserPage::InBrowser())
+  if (windowed && Platform::InBrowser())
     Sharing::SetProvider(std::make_unique<BrowserShare>());
   else if (windowed)
     Sharing::SetProvider(std::make_unique<DesktopShare>(runtime));

@@ -85,7 +85,7 @@ void BuildTitle(Scene& scene) {
   Object& titleObject = scene.CreateObject("Title");
   game::Title& title = titleObject.AddComponent<game::Title>();
   title.pleaseTap = prompt;
-  titleObject.AddComponent<game::WebGL>();  // nothing to strip on this platform
+  titleObject.AddComponent<game::WebGL>();  // nothing on the title is out of place in a browser
   const Ref<game::Title> titleRef = title;
   AddButton(scene, PUSHER_BUTTON, ShellPictures::PusherButton(), {0.0f, -410.0f}, [titleRef] {
     if (game::Title* t = titleRef.Get()) t->LoadPusherGame();

@@ -1,6 +1,7 @@
 "use strict";
 // The browser build in headless Chromium (Debian's), through puppeteer-core,
-// on a phone's screen: 540 x 960 CSS pixels at a pixel ratio of 2, touch.
+// on a phone's screen: 540 x 960 CSS pixels with touch, at a pixel ratio of
+// 1 (software drawing pays for every pixel) and, in landscape, of 2.
 // Run by scripts/web-test, which builds the site and passes its folder in
 // ZORVEX_SITE_DIR; the tests serve it on 127.0.0.1 themselves, so that one
 // of them can take the network away. Chromium draws WebGL2 in software (SwiftShader),
@@ -16,7 +17,7 @@ const puppeteer = require("puppeteer-core");
 const SITE_DIR = process.env.ZORVEX_SITE_DIR || path.join(__dirname, "..", "..", "build-web", "site");
 const SHOTS = process.env.ZORVEX_SHOTS || path.join(__dirname, "..", "..", "build-web", "shots");
 const CHROMIUM = process.env.CHROMIUM || "/usr/bin/chromium";
-const PHONE = { width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const PHONE = { width: 540, height: 960, deviceScaleFactor: 1, isMobile: true, hasTouch: true };
 const LANDSCAPE = { width: 960, height: 540, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
 // The canvas's reference size; the game scales it to fit the screen's height
 // in portrait (1080 x 1920 onto 540 x 960: a half).
@@ -24,6 +25,7 @@ const CANVAS_SCALE = PHONE.height / 1920;
 // Where the scenes put their buttons, in canvas units from the centre, y up.
 const PUSHER_BUTTON = { x: 0, y: -410 };
 const MENU_BUTTON = { x: 468, y: 712 };
+const MENU_CLOSE_BUTTON = { x: 400, y: 590 };  // on the panel's upper right
 // A point of the play area over the table, clear of every button.
 const TABLE_POINT = { x: 0, y: -300 };
 
@@ -95,8 +97,9 @@ function pageState(page) {
   return page.evaluate(() => JSON.parse(JSON.stringify(window.zorvexState)));
 }
 
+// The game's own state, once its runtime is up (its exports exist before that, unusable).
 function probe(page) {
-  return page.evaluate(() => (window.Module && Module._zorvex_probe
+  return page.evaluate(() => (window.zorvexState && zorvexState.started
     ? JSON.parse(Module.UTF8ToString(Module._zorvex_probe())) : null));
 }
 
@@ -176,13 +179,23 @@ test("a three-second touch hold drops coins and the counter falls by exactly tho
   await context.close();
 });
 
-test("a second finger is ignored and a tap on the menu button opens and closes the menu", async () => {
+test("a second finger is ignored, and taps open and close the menu", async () => {
   const { context, page, errors } = await openPage();
   await openTable(page);
+  // A finger on the table, then a second one on the menu button: only the first counts.
+  const table = onScreen(TABLE_POINT), menu = onScreen(MENU_BUTTON);
+  const first = await page.touchscreen.touchStart(table.x, table.y);
+  const second = await page.touchscreen.touchStart(menu.x, menu.y);
+  await waitGameSeconds(page, 0.5);
+  await second.end();
+  await waitGameSeconds(page, 0.5);
+  assert.equal((await probe(page)).menuOpen, false, "the second finger's tap opened the menu");
+  await first.end();
+
   await tap(page, MENU_BUTTON);
   await waitForGame(page, (p) => p.menuOpen, "the menu to open");
   await saveShot(page, "menu-540x960.png");
-  await tap(page, MENU_BUTTON);
+  await tap(page, MENU_CLOSE_BUTTON);
   await waitForGame(page, (p) => !p.menuOpen, "the menu to close");
   assert.deepEqual(errors, []);
   await context.close();
@@ -203,8 +216,13 @@ test("hiding the page saves, and a reload restores the balance and the table", a
   await visit(page, "?scene=MainGame");
   await waitForGame(page, (p) => p.scene === "MainGame" && p.coinsRestored > 0, "the restored table");
   const restored = await probe(page);
-  assert.equal(restored.coins, saved.coins, "the balance");
-  assert.equal(restored.coinsRestored, saved.coinsOnTable, "the coins of the saved table");
+  // A saved coin that was falling into the win is credited as the table is
+  // restored, one over the edge is left out; every other is back on the table.
+  const credited = restored.coinsCreditedAtRestore + restored.coinsCredited;
+  assert.equal(restored.coins, saved.coins + credited, "the balance, with the coins won since");
+  const back = restored.coinsRestored + restored.coinsCreditedAtRestore;
+  assert.ok(back <= saved.coinsOnTable && back >= saved.coinsOnTable - 3,
+            `${saved.coinsOnTable} coins saved, ${restored.coinsRestored} restored, ${restored.coinsCreditedAtRestore} credited`);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -7,6 +7,9 @@ namespace {
 EM_JS(void, PagePersist, (), {
   if (Module.zorvexPage) Module.zorvexPage.persist();
 });
+EM_JS(void, PagePersistNow, (), {
+  if (Module.zorvexPage) Module.zorvexPage.persistNow();
+});
 }  // namespace
 #endif
 
@@ -15,6 +18,12 @@ namespace zorvex {
 void BrowserStorage::Persist() {
 #ifdef __EMSCRIPTEN__
   PagePersist();
+#endif
+}
+
+void BrowserStorage::PersistNow() {
+#ifdef __EMSCRIPTEN__
+  PagePersistNow();
 #endif
 }
 

@@ -15,6 +15,9 @@ class BrowserStorage {
   // Copies the data directory to the browser's persistent storage; a copy
   // asked for while another runs follows it, so the last write always lands.
   static void Persist();
+  // Starts the copy asked for at once rather than after the frame: the page
+  // is being hidden, and may be closed before it runs again.
+  static void PersistNow();
 };
 
 }  // namespace zorvex

@@ -24,13 +24,11 @@ EM_JS(void, PageEnded, (int code), {
   if (Module.zorvexPage) Module.zorvexPage.ended(code);
 });
 
-bool BrowserPage::InBrowser() { return true; }
 void BrowserPage::ShowProgress(float done, const std::string& what) { PageProgress(done, what.c_str()); }
 void BrowserPage::FirstFrameShown() { PageFirstFrame(); }
 void BrowserPage::ShowNotice(const std::string& text) { PageNotice(text.c_str()); }
 void BrowserPage::GameEnded(int exitCode) { PageEnded(exitCode); }
 #else
-bool BrowserPage::InBrowser() { return false; }
 void BrowserPage::ShowProgress(float, const std::string&) {}
 void BrowserPage::FirstFrameShown() {}
 void BrowserPage::ShowNotice(const std::string&) {}

@@ -10,8 +10,6 @@ namespace zorvex {
 
 class BrowserPage {
  public:
-  // True in the browser build.
-  static bool InBrowser();
   // Start-up progress, 0 to 1, with what is being done ("Painting the cards").
   static void ShowProgress(float done, const std::string& what);
   // The first frame is on the canvas: the page takes its start-up cover away.

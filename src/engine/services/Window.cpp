@@ -12,6 +12,7 @@
 #endif
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/BrowserStorage.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Keyboard.h"
 #include "engine/platform/Pointer.h"
@@ -157,6 +158,7 @@ void Window::PageVisibilityChanged(bool hidden) {
   // one: the game hears it now, and saves before the page may be closed.
   for (bool paused : runtime.PendingPauseNotices()) runtime.DeliverApplicationPauseNow(paused);
   runtime.DiscardPauseNotices();
+  if (hidden) BrowserStorage::PersistNow();
 }
 #else
 void Window::RefreshDrawableSize() {

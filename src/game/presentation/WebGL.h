@@ -1,6 +1,13 @@
 #pragma once
-// Objects that only a web build would strip from the screen. On this
-// platform the list is kept and nothing is done with it.
+// Objects that have no place on the screen in a browser: when the scene
+// starts in the browser build, each listed object is removed; on the phone
+// and desktop platforms the list is kept and nothing is done with it.
+//
+// The title lists none. Everything on it works in a browser as it does on a
+// phone: the picture, the tap prompt, the buttons to the two games and the
+// publisher's footer. The title has no quit button or store link, which a
+// browser would have to hide; the menu's share and the adverts have their
+// own browser providers.
 
 #include <vector>
 
@@ -12,6 +19,8 @@ namespace zorvex::game {
 class WebGL : public Component {
  public:
   std::vector<ObjectRef> deleteObj;
+
+  void Start() override;
 };
 
 }  // namespace zorvex::game
