@@ -7,7 +7,7 @@
 #include "engine/core/Scene.h"
 #include "game/state/Globals.h"
 #include "game/state/StaticValue.h"
-#include "game/table/TableStats.h"
+#include "game/state/TableStats.h"
 #include "scenes/Shell.h"
 
 #ifdef __EMSCRIPTEN__
