@@ -36,6 +36,7 @@ std::string BrowserProbe::Read() {
   probe["coinsCredited"] = game::TableStats::coinsCredited;
   probe["coinsRestored"] = game::TableStats::coinsRestored;
   probe["coinsCreditedAtRestore"] = game::TableStats::coinsCreditedAtRestore;
+  probe["coinsPaidBackAtRestore"] = game::TableStats::coinsPaidBackAtRestore;
   const Object* panel = scene ? scene->Find(scenes::MENU_PANEL) : nullptr;
   probe["menuOpen"] = panel && panel->IsActive();
   probe["coinsOnTable"] = scene ? scene->FindWithTag(game::Globals::TAG_COIN).size() : 0;

@@ -106,6 +106,7 @@ std::string RunStatsJson(const Runtime& runtime, const TableWatch* watch, const 
   stats["coinsLaidOut"] = TableStats::coinsLaidOut;
   stats["coinsRestored"] = TableStats::coinsRestored;
   stats["coinsCreditedAtRestore"] = TableStats::coinsCreditedAtRestore;
+  stats["coinsPaidBackAtRestore"] = TableStats::coinsPaidBackAtRestore;
   stats["coinsDropped"] = TableStats::coinsDropped;
   stats["payoutCoinsFed"] = TableStats::payoutCoinsFed;
   stats["jackpotCoinsShowered"] = TableStats::jackpotCoinsShowered;

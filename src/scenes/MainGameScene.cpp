@@ -331,7 +331,8 @@ void BuildSensors(Scene& scene) {
   // Under the side edges: what falls off is lost.
   for (float sideSign : {1.0f, -1.0f}) {
     Object& side = Sensor(scene, sideSign > 0 ? "DestroyWallLeft" : "DestroyWallRight",
-                          {sideSign * (HALF_WIDTH + 3.0f), -4.0f, FRONT_EDGE_Z + 10.0f}, {5.0f, 2.0f, 22.0f});
+                          {sideSign * SIDE_SENSOR_CENTRE.x, SIDE_SENSOR_CENTRE.y, SIDE_SENSOR_CENTRE.z},
+                          SIDE_SENSOR_SIZE);
     side.AddComponent<game::DestroyWall>();
     side.AddComponent<game::DestroyBall>();
   }

@@ -85,6 +85,10 @@ inline constexpr float GUIDE_FILL_THICKNESS = 0.7f;  // under the guide behind t
 // Under the front edge, the win sensor catches what falls over it.
 inline constexpr Vector3 WIN_SENSOR_CENTRE{0.0f, -4.0f, FRONT_EDGE_Z - 4.0f};
 inline constexpr Vector3 WIN_SENSOR_SIZE{2.0f * HALF_WIDTH + 4.0f, 2.0f, 8.0f};
+// Under each side edge (the +x one here; the -x one mirrored), a sensor
+// takes what falls off that side.
+inline constexpr Vector3 SIDE_SENSOR_CENTRE{HALF_WIDTH + 3.0f, -4.0f, FRONT_EDGE_Z + 10.0f};
+inline constexpr Vector3 SIDE_SENSOR_SIZE{5.0f, 2.0f, 22.0f};
 
 // Nothing of the table flies higher (the shower drops from 19) or faster
 // (a throw or a fall from the ceiling stays under 40 units/s).

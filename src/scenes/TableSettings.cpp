@@ -19,6 +19,11 @@ game::TableArea Area() {
   area.plateFaceBackZ = PLATE_FRONT_Z + PLATE_HALF_TRAVEL;
   area.maxSpeed = MAX_SPEED;
   area.winLineY = WIN_SENSOR_CENTRE.y + WIN_SENSOR_SIZE.y * 0.5f;
+  area.sideReach = SIDE_SENSOR_CENTRE.x + SIDE_SENSOR_SIZE.x * 0.5f;
+  area.sideLossY = SIDE_SENSOR_CENTRE.y + SIDE_SENSOR_SIZE.y * 0.5f;
+  area.coinRadius = COIN_RADIUS;
+  area.coinThickness = COIN_THICKNESS;
+  area.ballRadius = BALL_RADIUS;
   return area;
 }
 

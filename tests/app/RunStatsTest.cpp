@@ -35,8 +35,7 @@ class RunStats : public testing::GameFixture {
 TEST_F(RunStats, HoldEveryFigureUnderItsNameInTheirOrder) {
   const std::vector<std::string> expected = {
       "scene", "state", "coinsOnTable", "ballsOnTable", "coinsLaidOut", "coinsRestored", "coinsCreditedAtRestore",
-      "coinsDropped",
-      "payoutCoinsFed", "jackpotCoinsShowered", "coinsCredited", "coinsLostSide", "ballsRestored", "ballsCredited",
+      "coinsPaidBackAtRestore", "coinsDropped", "payoutCoinsFed", "jackpotCoinsShowered", "coinsCredited", "coinsLostSide", "ballsRestored", "ballsCredited",
       "ballsRemoved", "physicsSteps", "gameSeconds", "stepMsMean", "stepMsP95", "wallSeconds",
       "gameSecondsPerWallSecond",
       // the machine's

@@ -13,9 +13,11 @@
 #include "game/state/Globals.h"
 #include "game/state/SaveData.h"
 #include "game/state/StaticValue.h"
+#include "game/state/TableStats.h"
 #include "scenes/MainGameScene.h"
 #include "scenes/Scenes.h"
 #include "scenes/TableLayout.h"
+#include "scenes/TableSettings.h"
 #include "support/GameFixture.h"
 
 namespace zorvex::scenes {
@@ -99,6 +101,36 @@ TEST_F(TableRestart, AReopenedTableCreditsWhatTheSameTableCreditsWhenNotClosed) 
   ASSERT_GT(notClosed, 0) << "the pile must reach the edge, or the comparison proves nothing";
   EXPECT_LE(std::abs(credited - notClosed), RESTART_TOLERANCE)
       << "not closed: " << notClosed << ", reopened: " << credited;
+}
+
+TEST_F(TableRestart, ACoinOfThePayoutFeedInFlightAtTheSaveComesBackAndLands) {
+  size_t saved = 0;
+  int32_t queueSaved = 0;
+  {
+    auto table = OpenTable();
+    StaticValue::winCoins = 3;
+    const int64_t fedBefore = game::TableStats::payoutCoinsFed;
+    for (int frame = 0; frame < 600 && game::TableStats::payoutCoinsFed == fedBefore; ++frame) table->RunFrame(FRAME);
+    ASSERT_GT(game::TableStats::payoutCoinsFed, fedBefore) << "the feed must have thrown a coin";
+    Scene& scene = *table->CurrentScene();
+    const std::vector<Object*> coins = scene.FindWithTag(game::Globals::TAG_COIN);
+    ASSERT_LT(coins.back()->GetTransform().Position().x, -table::HALF_WIDTH) << "saved while beside the table";
+    SaveData::SaveAll(scene);
+    saved = coins.size();
+    queueSaved = StaticValue::winCoins;
+  }
+  game::TableStats::Reset();
+  auto reopened = OpenTable();
+  reopened->RunFrame(FRAME);
+  Scene& scene = *reopened->CurrentScene();
+  EXPECT_EQ(game::TableStats::coinsRestored, static_cast<int64_t>(saved)) << "every coin of the table file";
+  EXPECT_EQ(game::TableStats::coinsPaidBackAtRestore, 0);
+  const Object* inFlight = scene.FindWithTag(game::Globals::TAG_COIN).back();
+  EXPECT_LT(inFlight->GetTransform().Position().x, -table::HALF_WIDTH);
+  StaticValue::winCoins = 0;  // no further payout coins
+  Run(*reopened, 1.5);
+  EXPECT_TRUE(table::Area().Holds(inFlight->GetTransform().Position())) << "it lands on the playfield";
+  EXPECT_EQ(queueSaved, 2);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/state/Globals.h"
 #include "game/state/StaticValue.h"
 #include "game/state/PusherPhase.h"
+#include "game/state/RestoredBodies.h"
 #include "game/state/TableStats.h"
 
 namespace zorvex::game {
@@ -161,37 +162,34 @@ Bytes FieldFileBytes(Scene& scene) {
 struct Restoring {
   Scene& scene;
   const TableArea& table;
+  RestoredBodies laid{table};
   int32_t room = SaveData::MAX_RESTORED_OBJECTS;  // objects that may still be restored
-  int32_t skippedForRoom = 0;
-  int32_t outOfBounds = 0;
+  int32_t damaged = 0;        // records of numbers that are no place or speed at all
+  int32_t ballsSkipped = 0;   // balls off the table, inside another body or beyond a table's worth
+  int32_t coinsOffTable = 0;  // coins paid back, by why
+  int32_t coinsTooFast = 0;
+  int32_t coinsCrowded = 0;
+  int32_t coinsBeyondRoom = 0;
 };
 
-// Keeps an object that was on the table; credits a coin that was falling into
-// the win; skips anything else (off the table, out of the cabinet, faster
-// than the table can throw, or beyond a table's worth).
-void Restore(Restoring& r, const ObjectRecord& record, const Template* prefab, bool isCoin, int64_t& restored) {
-  const Vector3 p = record.Position();
-  if (!record.IsFinite() || !r.table.AllowsSpeed(record.Velocity())) {
-    ++r.outOfBounds;
-    return;
-  }
-  if (isCoin && r.table.IsFallingToTheWin(p)) {
-    StaticValue::coins += 1;
-    ++TableStats::coinsCreditedAtRestore;
-    return;
-  }
-  if (!r.table.Holds(p)) return;  // had left the table when it was saved
-  if (!r.table.Encloses(p)) {
-    ++r.outOfBounds;
-    return;
-  }
-  if (r.room <= 0) {
-    ++r.skippedForRoom;
-    return;
-  }
-  if (!prefab) return;
+// One more coin in the balance, never past its cap.
+void CreditCoin() {
+  if (StaticValue::coins < StaticValue::MAX_COINS) StaticValue::coins += 1;
+}
+
+// A coin of the file that cannot be laid back comes to the player through
+// the payout feed, as if won again; with the queue full, into the balance.
+void PayBack() {
+  if (StaticValue::winCoins < StaticValue::MAX_COINS)
+    StaticValue::winCoins += 1;
+  else
+    CreditCoin();
+  ++TableStats::coinsPaidBackAtRestore;
+}
+
+void Spawn(Restoring& r, const ObjectRecord& record, const Template& prefab) {
   --r.room;
-  Object& object = r.scene.Spawn(*prefab, p, Quaternion::Euler(record.Euler()));
+  Object& object = r.scene.Spawn(prefab, record.Position(), Quaternion::Euler(record.Euler()));
   if (Body* body = object.GetComponent<Body>()) {
     // A body at rest is saved standing still to the last bit: it comes back
     // at rest, so the pile stands as it stood instead of settling again.
@@ -200,13 +198,78 @@ void Restore(Restoring& r, const ObjectRecord& record, const Template* prefab, b
     else
       body->SetVelocity(record.Velocity());
   }
-  ++restored;
+}
+
+// Every coin of the file stays the player's: laid back where it was when it
+// can be, credited when it was falling into the win, otherwise paid back.
+void RestoreCoin(Restoring& r, const ObjectRecord& record, const Template* prefab) {
+  const Vector3 p = record.Position();
+  if (r.table.IsFallingToTheWin(p)) {
+    CreditCoin();
+    ++TableStats::coinsCreditedAtRestore;
+    return;
+  }
+  int32_t* why = nullptr;
+  if (!r.table.CanHoldCoin(p))
+    why = &r.coinsOffTable;
+  else if (!r.table.AllowsSpeed(record.Velocity()))
+    why = &r.coinsTooFast;
+  else if (r.room <= 0 || !prefab)
+    why = &r.coinsBeyondRoom;
+  else if (!r.laid.AdmitCoin(p))
+    why = &r.coinsCrowded;
+  if (why) {
+    ++*why;
+    PayBack();
+    return;
+  }
+  Spawn(r, record, *prefab);
+  ++TableStats::coinsRestored;
+}
+
+// A ball comes back only onto the table, at a speed the table gives, and
+// where no other body lies.
+void RestoreBall(Restoring& r, const ObjectRecord& record, const Template* prefab) {
+  const Vector3 p = record.Position();
+  if (!r.table.Encloses(p) || !r.table.AllowsSpeed(record.Velocity()) || r.room <= 0 || !prefab ||
+      !r.laid.AdmitBall(p)) {
+    ++r.ballsSkipped;
+    return;
+  }
+  Spawn(r, record, *prefab);
+  ++TableStats::ballsRestored;
+}
+
+void Restore(Restoring& r, const ObjectRecord& record, const Template* prefab, bool isCoin) {
+  if (!record.IsFinite()) {
+    ++r.damaged;
+    return;
+  }
+  if (isCoin)
+    RestoreCoin(r, record, prefab);
+  else
+    RestoreBall(r, record, prefab);
+}
+
+void LogRestoring(const Restoring& r) {
+  if (r.damaged > 0)
+    DebugLog::Write("SaveData: " + std::to_string(r.damaged) +
+                    " saved objects had numbers that are no place or speed and were skipped");
+  if (r.ballsSkipped > 0)
+    DebugLog::Write("SaveData: " + std::to_string(r.ballsSkipped) +
+                    " saved balls could not be laid back on the table and were skipped");
+  const int32_t paid = r.coinsOffTable + r.coinsTooFast + r.coinsCrowded + r.coinsBeyondRoom;
+  if (paid > 0)
+    DebugLog::Write("SaveData: " + std::to_string(paid) +
+                    " saved coins could not be laid back on the table and were paid back to the payout queue (" +
+                    std::to_string(r.coinsOffTable) + " off the table, " + std::to_string(r.coinsTooFast) +
+                    " too fast, " + std::to_string(r.coinsCrowded) + " inside or crowded by other bodies, " +
+                    std::to_string(r.coinsBeyondRoom) + " beyond a table's worth)");
 }
 
 // Reads a count and that many records. Stops at the first failed read (a
 // count larger than the data holds).
-bool ReadRecords(BinaryReader& in, Restoring& r, const Template* prefab, bool isCoin, int64_t& restored,
-                 std::string& problem) {
+bool ReadRecords(BinaryReader& in, Restoring& r, const Template* prefab, bool isCoin, std::string& problem) {
   int32_t count = 0;
   if (!in.ReadInt32(count)) return false;
   if (count < 0) {
@@ -217,7 +280,7 @@ bool ReadRecords(BinaryReader& in, Restoring& r, const Template* prefab, bool is
     ObjectRecord record;
     for (double& value : record.values)
       if (!in.ReadDouble(value)) return false;
-    Restore(r, record, prefab, isCoin, restored);
+    Restore(r, record, prefab, isCoin);
   }
   return true;
 }
@@ -335,15 +398,10 @@ void SaveData::LoadField(Scene& scene, const TableArea& table) {
   }
   Restoring restoring{scene, table};
   std::string problem;
-  ok = ok && ReadRecords(in, restoring, Globals::ball, false, TableStats::ballsRestored, problem) &&
-       ReadRecords(in, restoring, Globals::coin, true, TableStats::coinsRestored, problem);
+  ok = ok && ReadRecords(in, restoring, Globals::ball, false, problem) &&
+       ReadRecords(in, restoring, Globals::coin, true, problem);
   if (!ok) DebugLog::Write("SaveData Error!:" + (problem.empty() ? in.Error() : problem));
-  if (restoring.outOfBounds > 0)
-    DebugLog::Write("SaveData: " + std::to_string(restoring.outOfBounds) +
-                    " saved objects could not have been on the table and were skipped");
-  if (restoring.skippedForRoom > 0)
-    DebugLog::Write("SaveData: more than a table's worth of objects; " + std::to_string(restoring.skippedForRoom) +
-                    " were skipped");
+  LogRestoring(restoring);
 }
 
 }  // namespace zorvex::game

@@ -20,13 +20,17 @@ struct TableStats {
   static inline int64_t ballsRemoved = 0;
   // Saved as they fell over the front edge, credited when the table came back.
   static inline int64_t coinsCreditedAtRestore = 0;
+  // Saved where they could not be laid back (off the table, too fast, inside
+  // another body, beyond a table's worth), paid back to the payout queue.
+  static inline int64_t coinsPaidBackAtRestore = 0;
 
   static int64_t CoinsEntered() {
     return coinsLaidOut + coinsRestored + coinsDropped + payoutCoinsFed + jackpotCoinsShowered;
   }
   static void Reset() {
     coinsLaidOut = coinsRestored = coinsDropped = payoutCoinsFed = jackpotCoinsShowered = 0;
-    ballsRestored = coinsCredited = coinsLostSide = ballsCredited = ballsRemoved = coinsCreditedAtRestore = 0;
+    ballsRestored = coinsCredited = coinsLostSide = ballsCredited = ballsRemoved = coinsCreditedAtRestore =
+        coinsPaidBackAtRestore = 0;
   }
 };
 

@@ -1,6 +1,7 @@
 // Saves that hold whatever is in the files: numbers out of range are read as
 // sound values, table records that the table could not have made are
-// skipped, and the two files are replaced as one unit.
+// skipped (a coin among them paid back), and the two files are replaced as
+// one unit.
 
 #include <gtest/gtest.h>
 
@@ -201,10 +202,15 @@ class TableRecords : public testing::TableFixture {
   void Load() { SaveData::LoadField(*world.scene, scenes::table::Area()); }
 };
 
+// What becomes of a coin record: laid back on the table, paid back to the
+// payout queue, or (numbers that are no place at all) skipped.
+enum class CoinFate { LAID_BACK, PAID_BACK, SKIPPED };
+
 struct RecordCase {
   const char* name;
   TableRecord record;
-  bool restored;
+  bool ballRestored;
+  CoinFate coin;
 };
 
 void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
@@ -215,29 +221,36 @@ TableRecord With(TableRecord r, int index, double value) {
 }
 
 const RecordCase RECORD_CASES[] = {
-    {"on_the_playfield", RecordAt(1, 0.1, 12), true},
-    {"on_the_plate_top", RecordAt(0, 1.2, 17), true},
-    {"in_the_air_of_the_shower", RecordAt(-4, 19, 10), true},
-    {"speed_that_narrows_to_infinity", With(RecordAt(1, 0.1, 12), 7, 1e39), false},
-    {"angle_that_narrows_to_infinity", With(RecordAt(1, 0.1, 12), 4, -1e39), false},
-    {"faster_than_the_table_throws", With(RecordAt(1, 0.1, 12), 6, 120.0), false},
-    {"fifty_units_up", RecordAt(1, 50, 12), false},
-    {"behind_the_back_wall", RecordAt(1, 0.1, 40), false},
-    {"inside_the_plate", RecordAt(0, 0.5, 20), false},
-    {"off_the_side", RecordAt(7, 0.1, 12), false},
-    {"below_the_playfield", RecordAt(1, -0.5, 12), false},
+    {"on_the_playfield", RecordAt(1, 0.1, 12), true, CoinFate::LAID_BACK},
+    {"on_the_plate_top", RecordAt(0, 1.2, 17), true, CoinFate::LAID_BACK},
+    {"in_the_air_of_the_shower", RecordAt(-4, 19, 10), true, CoinFate::LAID_BACK},
+    {"speed_that_narrows_to_infinity", With(RecordAt(1, 0.1, 12), 7, 1e39), false, CoinFate::SKIPPED},
+    {"angle_that_narrows_to_infinity", With(RecordAt(1, 0.1, 12), 4, -1e39), false, CoinFate::SKIPPED},
+    {"faster_than_the_table_throws", With(RecordAt(1, 0.1, 12), 6, 120.0), false, CoinFate::PAID_BACK},
+    {"fifty_units_up", RecordAt(1, 50, 12), false, CoinFate::PAID_BACK},
+    {"behind_the_back_wall", RecordAt(1, 0.1, 40), false, CoinFate::PAID_BACK},
+    {"inside_the_plate", RecordAt(0, 0.5, 20), false, CoinFate::PAID_BACK},
+    {"beside_the_side_falling_off", RecordAt(7, 0.1, 12), false, CoinFate::LAID_BACK},
+    {"beyond_the_cabinet_side", RecordAt(13, 0.1, 12), false, CoinFate::PAID_BACK},
+    {"below_the_playfield", RecordAt(1, -0.5, 12), false, CoinFate::PAID_BACK},
 };
 
 class TableRecordBounds : public TableRecords, public ::testing::WithParamInterface<RecordCase> {};
 
-TEST_P(TableRecordBounds, OnlyWhatTheTableCouldHaveMadeComesBack) {
+TEST_P(TableRecordBounds, OnlyWhatTheTableCouldHaveMadeComesBackAndEveryOtherCoinIsPaidBack) {
   const RecordCase& c = GetParam();
-  Store(TableFileBytes(0.0, {c.record}, {c.record}));
+  StaticValue::winCoins = 10;
+  // One file for each: a coin and a ball at one point would lie in each other.
+  Store(TableFileBytes(0.0, {c.record}, {}));
   Load();
-  EXPECT_EQ(CountTagged("Ball"), c.restored ? 1u : 0u);
-  EXPECT_EQ(CountTagged("Coin"), c.restored ? 1u : 0u);
+  EXPECT_EQ(CountTagged("Ball"), c.ballRestored ? 1u : 0u);
+  Store(TableFileBytes(0.0, {}, {c.record}));
+  Load();
+  EXPECT_EQ(CountTagged("Coin"), c.coin == CoinFate::LAID_BACK ? 1u : 0u);
+  EXPECT_EQ(StaticValue::winCoins, c.coin == CoinFate::PAID_BACK ? 11 : 10);
+  EXPECT_EQ(TableStats::coinsPaidBackAtRestore, c.coin == CoinFate::PAID_BACK ? 1 : 0);
   for (Object* object : world.scene->FindWithTag("Coin")) {
-    EXPECT_TRUE(scenes::table::Area().Encloses(object->GetTransform().Position()));
+    EXPECT_TRUE(scenes::table::Area().CanHoldCoin(object->GetTransform().Position()));
   }
 }
 
@@ -258,17 +271,30 @@ TEST_F(TableRecords, APlatePhaseOutOfRangeIsIgnoredWithALogLine) {
   EXPECT_FLOAT_EQ(Pusher::angle, 1.75f) << "a phase in range is taken";
 }
 
-TEST_F(TableRecords, AtMostATablesWorthOfObjectsIsRestoredAndTheRestSkippedWithOneLogLine) {
-  std::vector<TableRecord> coins(SaveData::MAX_RESTORED_OBJECTS + 500, RecordAt(1, 0.1, 12));
-  Store(TableFileBytes(0.0, {RecordAt(0, 0.5, 10)}, coins));
+// Stacks of coins, one coin's thickness apart, side by side over the playfield
+// in front of the plate: as many as asked, none inside another.
+std::vector<TableRecord> StackedCoins(size_t count) {
+  std::vector<TableRecord> coins;
+  for (double y = 0.07; coins.size() < count; y += 0.14)
+    for (double z = 8.0; z < 14.0 && coins.size() < count; z += 0.95)
+      for (double x = -5.7; x < 6.0 && coins.size() < count; x += 0.95) coins.push_back(RecordAt(x, y, z));
+  return coins;
+}
+
+TEST_F(TableRecords, AtMostATablesWorthOfObjectsIsRestoredAndTheOtherCoinsPaidBackWithOneLogLine) {
+  StaticValue::winCoins = 0;
+  Store(TableFileBytes(0.0, {RecordAt(0, 0.5, 15)}, StackedCoins(SaveData::MAX_RESTORED_OBJECTS + 500)));
   LogCapture log;
   Load();
   EXPECT_EQ(CountTagged("Ball"), 1u);
   EXPECT_EQ(CountTagged("Coin") + CountTagged("Ball"), static_cast<size_t>(SaveData::MAX_RESTORED_OBJECTS));
-  int skippedLines = 0;
-  for (const std::string& line : log.Lines()) skippedLines += line.find("more than a table's worth") != std::string::npos;
-  EXPECT_EQ(skippedLines, 1);
-  EXPECT_TRUE(log.Contains("SaveData: more than a table's worth of objects; 501 were skipped"));
+  EXPECT_EQ(StaticValue::winCoins, 501);
+  int paidLines = 0;
+  for (const std::string& line : log.Lines()) paidLines += line.find("paid back") != std::string::npos;
+  EXPECT_EQ(paidLines, 1);
+  EXPECT_TRUE(log.Contains("SaveData: 501 saved coins could not be laid back on the table and were paid back to the "
+                           "payout queue (0 off the table, 0 too fast, 0 inside or crowded by other bodies, 501 "
+                           "beyond a table's worth)"));
 }
 
 TEST_F(TableRecords, ACoinSavedAsItFellOverTheFrontEdgeIsCredited) {
@@ -276,12 +302,12 @@ TEST_F(TableRecords, ACoinSavedAsItFellOverTheFrontEdgeIsCredited) {
   StaticValue::coins = 200;
   Store(TableFileBytes(0.0, {RecordAt(0, -1, edge - 0.5)},
                        {RecordAt(2, -1.0, edge - 0.3), RecordAt(-3, 0.05, edge), RecordAt(1, 0.1, 12),
-                        RecordAt(8, -1.0, 12) /* off the side: lost, as it would have been */}));
+                        RecordAt(8, -1.0, 12) /* falling off the side: laid back to fall on */}));
   Load();
   EXPECT_EQ(StaticValue::coins, 202);
   EXPECT_EQ(TableStats::coinsCreditedAtRestore, 2);
-  EXPECT_EQ(CountTagged("Coin"), 1u);
-  EXPECT_EQ(TableStats::coinsRestored, 1);
+  EXPECT_EQ(CountTagged("Coin"), 2u);
+  EXPECT_EQ(TableStats::coinsRestored, 2);
   EXPECT_EQ(CountTagged("Ball"), 0u) << "a ball over the edge is not brought back";
 }
 

@@ -5,6 +5,8 @@
 #include <ostream>
 
 #include "engine/platform/DebugLog.h"
+#include "game/state/StaticValue.h"
+#include "game/state/TableStats.h"
 #include "support/CaseNames.h"
 #include "support/TableFile.h"
 #include "support/TableFixture.h"
@@ -87,7 +89,8 @@ TEST_F(TableFileTest, RoundTripRecreatesTheTable) {
 
 struct PlaceCase {
   double x, y, z;
-  bool recreated;
+  bool ballBack;
+  bool coinBack;
 };
 
 void PrintTo(const PlaceCase& c, std::ostream* out) {
@@ -96,19 +99,76 @@ void PrintTo(const PlaceCase& c, std::ostream* out) {
 
 class TableFilter : public TableFileTest, public ::testing::WithParamInterface<PlaceCase> {};
 
-TEST_P(TableFilter, OnlyObjectsOnTheTableComeBack) {
+// Balls come back onto the playfield only; a coin also where play takes it
+// (beside the sides, tipping over an edge).
+TEST_P(TableFilter, OnlyObjectsWherePlayLeavesThemComeBack) {
   const PlaceCase& c = GetParam();
-  Store(TableFile(0.0, {At(c.x, c.y, c.z)}, {At(c.x, c.y, c.z)}));
+  // One file for each: a coin and a ball at one point would lie in each other.
+  Store(TableFile(0.0, {At(c.x, c.y, c.z)}, {}));
   SaveData::LoadField(*world.scene, scenes::table::Area());
-  EXPECT_EQ(CountTagged("Coin"), c.recreated ? 1u : 0u);
-  EXPECT_EQ(CountTagged("Ball"), c.recreated ? 1u : 0u);
+  EXPECT_EQ(CountTagged("Ball"), c.ballBack ? 1u : 0u);
+  Store(TableFile(0.0, {}, {At(c.x, c.y, c.z)}));
+  SaveData::LoadField(*world.scene, scenes::table::Area());
+  EXPECT_EQ(CountTagged("Coin"), c.coinBack ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, TableFilter,
-                         ::testing::Values(PlaceCase{0, 0.1, 10, true}, PlaceCase{0, 0.1, 7.23, false},
-                                           PlaceCase{6.31, 0.1, 10, false}, PlaceCase{6.3, 0.1, 10, true},
-                                           PlaceCase{-6.3, 0.1, 10, true}, PlaceCase{-6.31, 0.1, 10, false},
-                                           PlaceCase{0, -0.01, 10, false}, PlaceCase{0, 0.0, 10, true}));
+                         ::testing::Values(PlaceCase{0, 0.1, 10, true, true}, PlaceCase{0, 0.1, 7.23, false, false},
+                                           PlaceCase{6.31, 0.1, 10, false, true}, PlaceCase{6.3, 0.1, 10, true, true},
+                                           PlaceCase{-6.3, 0.1, 10, true, true},
+                                           PlaceCase{-6.31, 0.1, 10, false, true},
+                                           PlaceCase{0, -0.01, 10, false, false}, PlaceCase{0, 0.0, 10, true, true}));
+
+// Coins measured in saved tables of played games, where play had them when
+// the save came: each is the player's and must come back as one.
+enum class Fate { LAID_BACK, CREDITED, PAID_BACK };
+
+struct MeasuredCoin {
+  const char* name;
+  Record record;
+  Fate fate;
+};
+
+void PrintTo(const MeasuredCoin& c, std::ostream* out) { *out << c.name; }
+
+const MeasuredCoin MEASURED_COINS[] = {
+    {"payout_coin_just_thrown_in", {{-8.37, 9.9, 16.58, 0, 0, 0, 8, 12, -8}}, Fate::LAID_BACK},
+    {"payout_coin_in_flight", {{-7.89, 10.548, 16.1, 28.04, 19.81, 13.86, 8, 10.2, -8}}, Fate::LAID_BACK},
+    {"on_the_front_lip_below_the_surface", {{1.2, -0.03, 7.45, 12, 40, 3, 0, -0.4, -0.3}}, Fate::LAID_BACK},
+    {"tipping_over_the_front_edge", {{-0.55, -0.05, 7.43, 25, 0, 0, 0, -0.8, -0.5}}, Fate::LAID_BACK},
+    {"tipping_over_a_side_edge", {{6.1, -0.2, 11.0, 0, 0, 60, -0.2, -1.0, 0}}, Fate::LAID_BACK},
+    {"falling_off_a_side", {{-7.3, -2.6, 12.4, 70, 10, 0, -1.5, -9.0, 0.3}}, Fate::LAID_BACK},
+    {"falling_into_the_win", {{2.0, -1.5, 6.9, 0, 0, 0, 0, -6, -1}}, Fate::CREDITED},
+    {"sunk_into_the_middle_of_the_playfield", {{0.0, -0.3, 11.0, 0, 0, 0, 0, 0, 0}}, Fate::PAID_BACK},
+    {"below_the_side_sensor", {{-8.0, -3.5, 12.0, 0, 0, 0, 0, -10, 0}}, Fate::PAID_BACK},
+    {"past_a_front_corner", {{-7.0, 0.5, 7.0, 0, 0, 0, 0, -1, 0}}, Fate::PAID_BACK},
+};
+
+class MeasuredCoins : public TableFileTest, public ::testing::WithParamInterface<MeasuredCoin> {};
+
+TEST_P(MeasuredCoins, EveryCoinOfTheFileIsLaidBackCreditedOrPaidBack) {
+  const MeasuredCoin& c = GetParam();
+  StaticValue::coins = 500;
+  StaticValue::winCoins = 7;
+  Store(TableFile(0.0, {}, {c.record}));
+  LogCapture log;
+  SaveData::LoadField(*world.scene, scenes::table::Area());
+
+  EXPECT_EQ(CountTagged("Coin"), c.fate == Fate::LAID_BACK ? 1u : 0u);
+  EXPECT_EQ(StaticValue::coins, c.fate == Fate::CREDITED ? 501 : 500);
+  EXPECT_EQ(StaticValue::winCoins, c.fate == Fate::PAID_BACK ? 8 : 7);
+  EXPECT_EQ(TableStats::coinsRestored + TableStats::coinsCreditedAtRestore + TableStats::coinsPaidBackAtRestore, 1);
+  EXPECT_EQ(log.Contains("SaveData: 1 saved coins could not be laid back on the table and were paid back"),
+            c.fate == Fate::PAID_BACK)
+      << "a coin paid back is counted in the log";
+  if (c.fate != Fate::LAID_BACK) return;
+  const Object& coinBack = *world.scene->FindWithTag("Coin")[0];
+  EXPECT_NEAR(coinBack.GetTransform().Position().x, c.record.values[0], 1e-5);
+  EXPECT_NEAR(coinBack.GetTransform().Position().y, c.record.values[1], 1e-5);
+  EXPECT_NEAR(coinBack.GetComponent<Body>()->Velocity().x, c.record.values[6], 1e-5) << "it moves on as it moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, MeasuredCoins, ::testing::ValuesIn(MEASURED_COINS));
 
 TEST_F(TableFileTest, RecreatedObjectsKeepTheirSavedVelocity) {
   Store(TableFile(0.0, {}, {At(1, 0.1, 12)}));
