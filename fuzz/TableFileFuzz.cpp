@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to the game as its table save file ("FieldBall.dat")
 // and aborts when SaveData::LoadField, restoring onto an empty scene with
 // the real coin and ball templates and the real table's area, brings back
-// anything that could not have been on the table (see
-// tests/support/SaneState.h).
+// anything that could not have been on the table, bodies inside one another
+// or more than a table holds, a queue past its bound, or loses or makes a
+// coin of the file (see tests/support/SaneState.h).
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "engine/core/Runtime.h"
@@ -48,5 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Scene& scene = session.runtime.StartEmptyScene("Fuzz");
   game::SaveData::LoadField(scene, session.area);
   fuzz::AbortOn(testing::TableStateFaults(scene, session.area), session.log, "SaveData::LoadField");
+  fuzz::AbortOn(testing::TableCoinFaults(std::vector<uint8_t>(data, data + size)), session.log,
+                "SaveData::LoadField's coins");
   return 0;
 }

@@ -7,7 +7,9 @@
 //
 // No test framework here: the fuzz programs include this too.
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -20,9 +22,11 @@
 #include "game/ClassWideState.h"
 #include "game/slot/Slot.h"
 #include "game/state/Globals.h"
+#include "game/state/RestoredBodies.h"
 #include "game/state/SaveData.h"
 #include "game/state/StaticValue.h"
 #include "game/state/TableArea.h"
+#include "game/state/TableStats.h"
 #include "game/table/Pusher.h"
 
 namespace zorvex::testing {
@@ -54,6 +58,34 @@ inline bool IsFinite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y
 inline void CheckFraction(Faults& faults, const char* name, float value) {
   if (!std::isfinite(value) || value < 0.0f || value > 1.0f)
     Report(faults, std::string(name) + " is " + Show(value) + ", not within [0, 1]");
+}
+
+// No restored body lies inside another (a coin's centre within half a coin's
+// thickness of another coin's, a ball's radius of a ball's, or a coin's
+// within a ball's radius of a ball's), and no coin has more coins around it
+// than a played pile ever has.
+inline void CheckSpacing(Faults& faults, const Scene& scene, const game::TableArea& area) {
+  std::vector<Vector3> coins, balls;
+  for (Object* o : scene.FindWithTag(game::Globals::TAG_COIN)) coins.push_back(o->GetTransform().Position());
+  for (Object* o : scene.FindWithTag(game::Globals::TAG_BALL)) balls.push_back(o->GetTransform().Position());
+  for (size_t i = 0; i < coins.size(); ++i) {
+    int32_t around = 0;
+    for (size_t j = 0; j < coins.size(); ++j) {
+      if (i == j) continue;
+      const float d = (coins[i] - coins[j]).Length();
+      if (j > i && d < 0.5f * area.coinThickness) Report(faults, "coins " + std::to_string(i) + " and " +
+                                                                     std::to_string(j) + " lie in each other");
+      around += d < 2.0f * area.coinRadius;
+    }
+    if (around > game::RestoredBodies::MAX_NEIGHBOURS)
+      Report(faults, "coin " + std::to_string(i) + " has " + std::to_string(around) + " coins around it");
+    for (Vector3 b : balls)
+      if ((coins[i] - b).Length() < area.ballRadius) Report(faults, "coin " + std::to_string(i) + " lies in a ball");
+  }
+  for (size_t i = 0; i < balls.size(); ++i)
+    for (size_t j = i + 1; j < balls.size(); ++j)
+      if ((balls[i] - balls[j]).Length() < area.ballRadius)
+        Report(faults, "balls " + std::to_string(i) + " and " + std::to_string(j) + " lie in each other");
 }
 
 // The values the main file sets, as they stand in memory.
@@ -165,6 +197,59 @@ inline Faults TableStateFaults(const Scene& scene, const game::TableArea& area) 
   if (total > static_cast<size_t>(game::SaveData::MAX_RESTORED_OBJECTS))
     sane::Report(faults, std::to_string(total) + " objects restored, more than " +
                              std::to_string(game::SaveData::MAX_RESTORED_OBJECTS));
+  const size_t balls = scene.FindWithTag(Globals::TAG_BALL).size();
+  if (balls > static_cast<size_t>(game::SaveData::MAX_RESTORED_BALLS))
+    sane::Report(faults, std::to_string(balls) + " balls restored, more than " +
+                             std::to_string(game::SaveData::MAX_RESTORED_BALLS));
+  sane::CheckSpacing(faults, scene, area);
+  if (game::StaticValue::winCoins > game::StaticValue::MAX_COINS || game::StaticValue::coins > game::StaticValue::MAX_COINS)
+    sane::Report(faults, "the balance or the payout queue went past " + std::to_string(game::StaticValue::MAX_COINS));
+  return faults;
+}
+
+// The coin records of a table file that the game must account for: those
+// read whole before the first count or record that does not parse, whose
+// nine numbers are finite in single precision. Worked out from the bytes
+// alone, so that it checks the loader instead of repeating it.
+inline int64_t CoinRecordsToAccountFor(const std::vector<uint8_t>& bytes) {
+  constexpr size_t RECORD = 72;
+  if (bytes.size() > game::SaveData::MAX_TABLE_FILE_BYTES) return 0;
+  auto int32At = [&](size_t at, int32_t& value) {
+    if (at + 4 > bytes.size()) return false;
+    uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
+    value = static_cast<int32_t>(u);
+    return true;
+  };
+  int32_t balls = 0, coins = 0;
+  if (!int32At(12, balls) || balls < 0) return 0;
+  const size_t coinCountAt = 16 + RECORD * static_cast<size_t>(balls);
+  if (coinCountAt + 4 > bytes.size() || !int32At(coinCountAt, coins) || coins < 0) return 0;
+  const size_t whole = std::min<size_t>(static_cast<size_t>(coins), (bytes.size() - coinCountAt - 4) / RECORD);
+  int64_t finite = 0;
+  for (size_t i = 0; i < whole; ++i) {
+    bool allFinite = true;
+    for (size_t k = 0; k < 9; ++k) {
+      double value = 0;
+      std::memcpy(&value, bytes.data() + coinCountAt + 4 + RECORD * i + 8 * k, 8);
+      allFinite = allFinite && std::isfinite(static_cast<float>(value));
+    }
+    finite += allFinite;
+  }
+  return finite;
+}
+
+// After SaveData::LoadField of `bytes` from a fresh state: every coin of the
+// file was laid back, credited or paid back, none lost and none made.
+inline Faults TableCoinFaults(const std::vector<uint8_t>& bytes) {
+  using game::TableStats;
+  Faults faults;
+  const int64_t inFile = CoinRecordsToAccountFor(bytes);
+  const int64_t back =
+      TableStats::coinsRestored + TableStats::coinsCreditedAtRestore + TableStats::coinsPaidBackAtRestore;
+  if (back != inFile)
+    sane::Report(faults, std::to_string(inFile) + " coins in the file, " + std::to_string(back) +
+                             " laid back, credited or paid back");
   return faults;
 }
 

@@ -70,7 +70,9 @@ void BetTapToStart::Start() {
 
 BetTapToStart::REFUSAL BetTapToStart::TapRefusal() {
   if (isEnd || !canStart || isJackpotChance) return REFUSAL::BUSY;
-  if (StaticValue::betCoins <= 0) return REFUSAL::NO_COINS;
+  // Staking the last coins leaves the bet as it was over an empty balance:
+  // that player has no coins to lower the bet to.
+  if (StaticValue::betCoins <= 0 || StaticValue::coins <= 0) return REFUSAL::NO_COINS;
   if (StaticValue::coins < StaticValue::betCoins) return REFUSAL::BET_ABOVE_COINS;
   return REFUSAL::NONE;
 }

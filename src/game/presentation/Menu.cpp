@@ -54,8 +54,18 @@ std::string Menu::ShareText() { return std::string("Zorvexをプレイ中！ ") 
 std::string Menu::ShareLink() { return std::string("https://") + build::SHARE_LINK_HOST + SHARE_LINK_PATH; }
 
 Sequence Menu::CaptureAtEndOfFrame(std::string path) {
+  // The picture shows the table the player shares, not the menu over it:
+  // the menu is away for the frame captured and back for the next.
+  std::vector<ObjectRef> hidden;
+  for (ObjectRef& object : onOffObj)
+    if (Object* shown = object.Get(); shown && shown->IsActiveSelf()) {
+      shown->SetActive(false);
+      hidden.push_back(object);
+    }
   co_await EndOfFrame();
   ScreenCapture::CaptureScreenshot(path);
+  for (ObjectRef& object : hidden)
+    if (Object* shown = object.Get()) shown->SetActive(true);
 }
 
 Sequence Menu::PostSNS() {

@@ -13,10 +13,14 @@ RestoredBodies::RestoredBodies(const TableArea& table)
       ballOverlap(table.ballRadius) {}
 
 bool RestoredBodies::AdmitCoin(Vector3 p) {
-  const Near near = Around(p);
+  Near near = Around(p);
   if (near.closestCoin < coinOverlap || near.closestBall < ballOverlap) return false;
-  if (near.coinsWithinDiameter >= MAX_NEIGHBOURS) return false;
-  cells[KeyOf(CellIndex(p.x), CellIndex(p.y), CellIndex(p.z))].coins.push_back(p);
+  const auto crowded = [](const Coin* coin) { return coin->around >= MAX_NEIGHBOURS; };
+  const auto around = static_cast<int32_t>(near.coinsWithinDiameter.size());
+  if (around >= MAX_NEIGHBOURS || std::any_of(near.coinsWithinDiameter.begin(), near.coinsWithinDiameter.end(), crowded))
+    return false;
+  for (Coin* coin : near.coinsWithinDiameter) ++coin->around;
+  cells[KeyOf(CellIndex(p.x), CellIndex(p.y), CellIndex(p.z))].coins.push_back({p, around});
   return true;
 }
 
@@ -29,18 +33,18 @@ bool RestoredBodies::AdmitBall(Vector3 p) {
 
 // Every body that could be within a cell's size of p lies in p's cell or
 // one of its 26 neighbours.
-RestoredBodies::Near RestoredBodies::Around(Vector3 p) const {
-  Near near{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), 0};
+RestoredBodies::Near RestoredBodies::Around(Vector3 p) {
+  Near near{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), {}};
   const int32_t cx = CellIndex(p.x), cy = CellIndex(p.y), cz = CellIndex(p.z);
   for (int32_t dx = -1; dx <= 1; ++dx)
     for (int32_t dy = -1; dy <= 1; ++dy)
       for (int32_t dz = -1; dz <= 1; ++dz) {
         auto found = cells.find(KeyOf(cx + dx, cy + dy, cz + dz));
         if (found == cells.end()) continue;
-        for (Vector3 q : found->second.coins) {
-          const float d = (q - p).Length();
+        for (Coin& coin : found->second.coins) {
+          const float d = (coin.p - p).Length();
           near.closestCoin = std::min(near.closestCoin, d);
-          if (d < coinDiameter) ++near.coinsWithinDiameter;
+          if (d < coinDiameter) near.coinsWithinDiameter.push_back(&coin);
         }
         for (Vector3 q : found->second.balls) near.closestBall = std::min(near.closestBall, (q - p).Length());
       }

@@ -5,7 +5,8 @@
 // and stall the game for minutes. A body is refused when its centre lies
 // inside a body already laid back (a coin's within half a coin's thickness
 // of another coin's, within a ball's radius of a ball's), and a coin also
-// when more coins already crowd around it than a real pile ever holds.
+// when it, or a coin beside it, would have more coins around it than a real
+// pile ever holds.
 
 #include <cstdint>
 #include <unordered_map>
@@ -29,17 +30,21 @@ class RestoredBodies {
   bool AdmitBall(Vector3 p);
 
  private:
+  struct Coin {
+    Vector3 p;
+    int32_t around;  // coins laid back within a coin's diameter of it
+  };
   struct Cell {
-    std::vector<Vector3> coins;
+    std::vector<Coin> coins;
     std::vector<Vector3> balls;
   };
   struct Near {
     float closestCoin;
     float closestBall;
-    int32_t coinsWithinDiameter;
+    std::vector<Coin*> coinsWithinDiameter;
   };
 
-  Near Around(Vector3 p) const;
+  Near Around(Vector3 p);
   int64_t KeyOf(int32_t x, int32_t y, int32_t z) const;
   int32_t CellIndex(float value) const;
 

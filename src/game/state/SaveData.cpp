@@ -24,8 +24,6 @@ constexpr int32_t MIN_RETURNING_COINS = 100;
 // Far more than any file of a version the game writes holds; a larger file is
 // not read into memory.
 constexpr size_t MAX_MAIN_FILE_BYTES = 4096;
-// Ten times a full table (2000 records of 72 bytes) and the counts.
-constexpr size_t MAX_TABLE_FILE_BYTES = 10 * (16 + 72 * SaveData::MAX_RESTORED_OBJECTS);
 
 // A save that fails keeps the last good files; the player hears of it once
 // per run of failures, on screen, and again only after a save has worked.
@@ -164,6 +162,7 @@ struct Restoring {
   const TableArea& table;
   RestoredBodies laid{table};
   int32_t room = SaveData::MAX_RESTORED_OBJECTS;  // objects that may still be restored
+  int32_t ballRoom = SaveData::MAX_RESTORED_BALLS;
   int32_t damaged = 0;        // records of numbers that are no place or speed at all
   int32_t ballsSkipped = 0;   // balls off the table, inside another body or beyond a table's worth
   int32_t coinsOffTable = 0;  // coins paid back, by why
@@ -227,15 +226,16 @@ void RestoreCoin(Restoring& r, const ObjectRecord& record, const Template* prefa
   ++TableStats::coinsRestored;
 }
 
-// A ball comes back only onto the table, at a speed the table gives, and
-// where no other body lies.
+// A ball comes back only onto the table, at a speed the table gives, where
+// no other body lies, and no more than the table ever holds.
 void RestoreBall(Restoring& r, const ObjectRecord& record, const Template* prefab) {
   const Vector3 p = record.Position();
-  if (!r.table.Encloses(p) || !r.table.AllowsSpeed(record.Velocity()) || r.room <= 0 || !prefab ||
-      !r.laid.AdmitBall(p)) {
+  if (!r.table.Encloses(p) || !r.table.AllowsSpeed(record.Velocity()) || r.room <= 0 || r.ballRoom <= 0 ||
+      !prefab || !r.laid.AdmitBall(p)) {
     ++r.ballsSkipped;
     return;
   }
+  --r.ballRoom;
   Spawn(r, record, *prefab);
   ++TableStats::ballsRestored;
 }
@@ -381,7 +381,7 @@ void SaveData::LoadField(Scene& scene, const TableArea& table) {
   const std::string path = FieldFilePath();
   if (!Storage::Exists(path)) return;
   std::string error;
-  auto bytes = Storage::ReadAll(path, error, MAX_TABLE_FILE_BYTES);
+  auto bytes = Storage::ReadAll(path, error, SaveData::MAX_TABLE_FILE_BYTES);
   if (!bytes) {
     DebugLog::Write("SaveData Error!:" + error);
     return;

@@ -17,6 +17,7 @@
 // the game goes on saving. A save that fails keeps the files as they were,
 // logs why and tells the player once (Notices), until a save works again.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -40,6 +41,12 @@ class SaveData {
   // objects (balls and coins together) is restored up to here and the rest
   // skipped, so a damaged count cannot bury the table.
   static constexpr int32_t MAX_RESTORED_OBJECTS = 2000;
+  // The slot drops a ball only while at most four lie on the table; a file
+  // claiming more balls than this brings back this many.
+  static constexpr int32_t MAX_RESTORED_BALLS = 30;
+  // Ten times a full table (records of 72 bytes) and the counts: a larger
+  // table file is not read into memory.
+  static constexpr size_t MAX_TABLE_FILE_BYTES = 10 * (16 + 72 * MAX_RESTORED_OBJECTS);
 
   // The main file may be written: true once it was read, found missing or
   // found damaged (and kept aside); false until then, so a session that

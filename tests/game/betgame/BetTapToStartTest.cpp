@@ -118,6 +118,21 @@ TEST_F(BetTapToStartTest, TheNoticeSaysWhichMistakeItIs) {
   EXPECT_EQ(notice.Get()->GetComponent<Image>()->sprite, &betAboveCoins);
 }
 
+TEST_F(BetTapToStartTest, APlayerWhoStakedTheLastCoinsIsToldThereAreNoCoinsNotToLowerTheBet) {
+  StaticValue::coins = 10;
+  StaticValue::betCoins = 10;
+  PassTheLock();
+  Object* ball = PlayRound();
+  ASSERT_NE(ball, nullptr);
+  ASSERT_EQ(StaticValue::coins, 0);
+  Land(1, BETGAME::OUT, *ball);
+  world.RunSteps(1);
+  ASSERT_TRUE(Controller::canStart);
+  controller->TapToStartGame();
+  EXPECT_TRUE(NoticeShown());
+  EXPECT_EQ(notice.Get()->GetComponent<Image>()->sprite, &noCoins);
+}
+
 TEST_F(BetTapToStartTest, TheStartReopensAsSoonAsTheRoundOneBallLandsAndThePromptFadesBackIn) {
   PassTheLock();
   Object* ball = PlayRound();

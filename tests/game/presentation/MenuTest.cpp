@@ -14,21 +14,26 @@
 namespace zorvex::game {
 namespace {
 
-// A frame to capture, noting whether the old picture was still there when asked.
+// A frame to capture, noting whether the old picture was still there when
+// asked, and whether the menu's panel was drawn in it.
 class OneColourFrame : public FrameSource {
  public:
-  explicit OneColourFrame(std::string watched) : watched_(std::move(watched)) {}
+  explicit OneColourFrame(std::string watched, const Object* panel = nullptr)
+      : watched_(std::move(watched)), panel_(panel) {}
   bool ReadFrame(FramePixels& out) override {
     oldPictureThereAtCapture.push_back(Storage::Exists(watched_));
+    if (panel_) panelShownAtCapture.push_back(panel_->IsActiveSelf());
     out.width = 4;
     out.height = 2;
     out.rgba.assign(4 * 2 * 4, 200);
     return true;
   }
   std::vector<bool> oldPictureThereAtCapture;
+  std::vector<bool> panelShownAtCapture;
 
  private:
   std::string watched_;
+  const Object* panel_;
 };
 
 class MenuTest : public testing::GameFixture {
@@ -136,6 +141,19 @@ TEST_F(MenuTest, SharesTheScreenshotWithTheTextAndLink) {
   ASSERT_EQ(shares->requests.size(), 2u);
   EXPECT_EQ(frame.oldPictureThereAtCapture, (std::vector<bool>{false, false}))
       << "the first picture is deleted before the second capture";
+}
+
+TEST_F(MenuTest, TheSharedPictureShowsTheTableWithoutTheOpenMenuWhichComesBackAfter) {
+  Menu& menu = BuildMenu(true);
+  menu.OnMenu();
+  ASSERT_TRUE(panel->IsActiveSelf());
+  OneColourFrame frame(Storage::DataDirectory() + "/sns.jpg", panel);
+  ScreenCapture::SetFrameSource(&frame);
+  menu.SNSPost();
+  world.RunFrames(2);
+  ASSERT_EQ(shares->requests.size(), 1u);
+  EXPECT_EQ(frame.panelShownAtCapture, (std::vector<bool>{false}));
+  EXPECT_TRUE(panel->IsActiveSelf()) << "the menu is open again, as the player left it";
 }
 
 TEST_F(MenuTest, WithoutAPictureTheShareWaits) {

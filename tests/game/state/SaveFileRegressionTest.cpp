@@ -83,7 +83,7 @@ TEST_P(MainFileRegression, LoadsIntoASoundStateThatSurvivesASave) {
   EXPECT_TRUE(reloaded.empty()) << GetParam() << ":" << Listed(reloaded);
 }
 
-TEST_P(TableFileRegression, RestoresOnlyWhatCouldHaveBeenOnTheTable) {
+TEST_P(TableFileRegression, RestoresOnlyWhatCouldHaveBeenOnTheTableAndKeepsEveryCoin) {
   scenes::RegisterTableTemplates();
   Globals::LoadAssets();
   ASSERT_NE(Globals::coin, nullptr);
@@ -93,6 +93,8 @@ TEST_P(TableFileRegression, RestoresOnlyWhatCouldHaveBeenOnTheTable) {
   SaveData::LoadField(*world.scene, scenes::table::Area());
   const testing::Faults faults = testing::TableStateFaults(*world.scene, scenes::table::Area());
   EXPECT_TRUE(faults.empty()) << GetParam() << ":" << Listed(faults);
+  const testing::Faults coins = testing::TableCoinFaults(Contents(RegressionFolder("table") / GetParam()));
+  EXPECT_TRUE(coins.empty()) << GetParam() << ":" << Listed(coins);
 }
 
 INSTANTIATE_TEST_SUITE_P(Found, MainFileRegression, ::testing::ValuesIn(FilesIn("main")), CaseName);

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <limits>
@@ -24,6 +26,7 @@
 #include "scenes/TableLayout.h"
 #include "scenes/TableSettings.h"
 #include "support/MainFile.h"
+#include "support/SaneState.h"
 #include "support/TableFile.h"
 #include "support/TableFixture.h"
 
@@ -295,6 +298,92 @@ TEST_F(TableRecords, AtMostATablesWorthOfObjectsIsRestoredAndTheOtherCoinsPaidBa
   EXPECT_TRUE(log.Contains("SaveData: 501 saved coins could not be laid back on the table and were paid back to the "
                            "payout queue (0 off the table, 0 too fast, 0 inside or crowded by other bodies, 501 "
                            "beyond a table's worth)"));
+}
+
+// Table files a hostile hand made, each within every loader bound, that
+// would bury bodies in one another or heap more than a table holds.
+struct HostileTable {
+  const char* name;
+  std::vector<TableRecord> balls;
+  std::vector<TableRecord> coins;
+  size_t ballsBack;
+  size_t coinsBack;  // the rest of the coins are paid back
+};
+
+void PrintTo(const HostileTable& c, std::ostream* out) { *out << c.name; }
+
+std::vector<TableRecord> Repeated(size_t count, TableRecord record) { return std::vector<TableRecord>(count, record); }
+
+// Coins on a cubic lattice `spacing` apart from `corner`, more than half a
+// coin's thickness apart but far denser than coins can lie.
+std::vector<TableRecord> Cloud(size_t count, double spacing) {
+  std::vector<TableRecord> coins;
+  const int side = static_cast<int>(std::ceil(std::cbrt(static_cast<double>(count))));
+  for (int i = 0; coins.size() < count; ++i)
+    coins.push_back(RecordAt(-1.0 + spacing * (i % side), 0.5 + spacing * (i / side % side),
+                             9.0 + spacing * (i / (side * side))));
+  return coins;
+}
+
+// Balls a ball's diameter and a little apart in rows over the playfield.
+std::vector<TableRecord> BallRows(size_t count) {
+  std::vector<TableRecord> balls;
+  for (double z = 8.0; balls.size() < count; z += 1.2)
+    for (double x = -5.5; x < 6.0 && balls.size() < count; x += 1.2) balls.push_back(RecordAt(x, 0.55, z));
+  return balls;
+}
+
+const HostileTable HOSTILE_TABLES[] = {
+    {"coins_at_one_point_moving_fast", {}, Repeated(2000, With(RecordAt(0, 0.5, 10), 8, -49.0)), 0, 1},
+    {"balls_at_one_point", Repeated(2000, RecordAt(0, 0.6, 10)), {}, 1, 0},
+    {"coin_inside_a_ball", {RecordAt(2, 0.6, 10)}, {RecordAt(2, 0.5, 10.1)}, 1, 0},
+    {"more_balls_than_the_slot_gives", BallRows(100), {}, static_cast<size_t>(SaveData::MAX_RESTORED_BALLS), 0},
+};
+
+class HostileTables : public TableRecords, public ::testing::WithParamInterface<HostileTable> {};
+
+TEST_P(HostileTables, LayOutNoBodyInsideAnotherNorMoreThanATableHoldsAndKeepEveryCoin) {
+  const HostileTable& c = GetParam();
+  StaticValue::winCoins = 0;
+  Store(TableFileBytes(0.0, c.balls, c.coins));
+  LogCapture log;
+  Load();
+  EXPECT_EQ(CountTagged("Ball"), c.ballsBack);
+  EXPECT_EQ(CountTagged("Coin"), c.coinsBack);
+  EXPECT_EQ(StaticValue::winCoins, static_cast<int32_t>(c.coins.size() - c.coinsBack)) << "the rest paid back";
+  const testing::Faults faults = testing::TableStateFaults(*world.scene, scenes::table::Area());
+  EXPECT_TRUE(faults.empty()) << faults.front();
+  if (c.ballsBack < c.balls.size()) {
+    EXPECT_TRUE(log.Contains("SaveData: " + std::to_string(c.balls.size() - c.ballsBack) +
+                             " saved balls could not be laid back on the table and were skipped"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileTables, ::testing::ValuesIn(HOSTILE_TABLES));
+
+TEST_F(TableRecords, ACloudOfCoinsDenserThanAnyPileComesBackNoDenserThanAPlayedPile) {
+  StaticValue::winCoins = 0;
+  Store(TableFileBytes(0.0, {}, Cloud(2000, 0.08)));
+  Load();
+  const size_t back = CountTagged("Coin");
+  EXPECT_GT(back, 0u);
+  EXPECT_LT(back, 200u) << "a cube 1 unit across holds no more";
+  EXPECT_EQ(static_cast<size_t>(StaticValue::winCoins) + back, 2000u);
+  const testing::Faults faults = testing::TableStateFaults(*world.scene, scenes::table::Area());
+  EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
+TEST_F(TableRecords, APlayedPileComesBackWhole) {
+  const auto path = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "tables" /
+                    "played-pile-555-coins.dat";
+  std::ifstream in(path, std::ios::binary);
+  const Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty()) << path;
+  Store(bytes);
+  Load();
+  EXPECT_EQ(CountTagged("Coin"), 553u);
+  EXPECT_EQ(TableStats::coinsCreditedAtRestore, 2) << "two were over the front edge";
+  EXPECT_EQ(TableStats::coinsPaidBackAtRestore, 0) << "no coin of a played pile is refused";
 }
 
 TEST_F(TableRecords, ACoinSavedAsItFellOverTheFrontEdgeIsCredited) {
