@@ -27,6 +27,21 @@ class TerminalNotices : public NoticeProvider {
   }
 };
 
+// Headless with a screenshot, a notice also shows on the frames drawn, so
+// that the picture is what a player in a window would see.
+class TerminalAndScreenNotices : public NoticeProvider {
+ public:
+  explicit TerminalAndScreenNotices(Runtime& runtime) : screen_(runtime) {}
+  void Show(const std::string& text) override {
+    terminal_.Show(text);
+    screen_.Show(text);
+  }
+
+ private:
+  TerminalNotices terminal_;
+  ScreenNotices screen_;
+};
+
 }  // namespace
 
 PlatformProviders::PlatformProviders(const Options& options, Runtime& runtime, bool windowed) {
@@ -42,6 +57,8 @@ PlatformProviders::PlatformProviders(const Options& options, Runtime& runtime, b
     Sharing::SetProvider(std::make_unique<RecordingShare>());
   if (windowed)
     Notices::SetProvider(std::make_unique<ScreenNotices>(runtime));
+  else if (options.screenshot)
+    Notices::SetProvider(std::make_unique<TerminalAndScreenNotices>(runtime));
   else
     Notices::SetProvider(std::make_unique<TerminalNotices>());
 }

@@ -164,10 +164,11 @@ TEST(DisplayProgram, TheLayoutOfTheScreenshotsFrameIsWrittenAsJson) {
 // Refused before the run, as every output the run could never write is.
 TEST(DisplayProgram, AScreenshotThatCannotBeWrittenIsRefusedBeforeTheRun) {
   zorvex::testing::TempDirectory data;
-  auto result = RunZorvex("--headless --scene Title --window 64x64 --screenshot /no/such/dir/shot.png --data-dir " +
+  const std::string missing = data.Path() + "/missing";
+  auto result = RunZorvex("--headless --scene Title --window 64x64 --screenshot " + missing + "/shot.png --data-dir " +
                           data.Path());
   EXPECT_EQ(result.exitCode, EXIT_BAD_COMMAND_LINE);
-  EXPECT_NE(result.output.find("shot.png cannot be written: there is no folder /no/such/dir"), std::string::npos)
+  EXPECT_NE(result.output.find("shot.png cannot be written: there is no folder " + missing), std::string::npos)
       << result.output;
   EXPECT_EQ(result.output.find("LoadFile."), std::string::npos) << "the run never started: " << result.output;
 }

@@ -21,6 +21,7 @@
 #include "engine/platform/Storage.h"
 #include "game/state/SaveData.h"
 #include "support/MainFile.h"
+#include "support/PlantedPaths.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
 
@@ -28,6 +29,10 @@ namespace zorvex::app {
 namespace {
 
 using zorvex::testing::RunZorvex;
+using zorvex::testing::PlantFifo;
+using zorvex::testing::PlantFolder;
+using zorvex::testing::PlantFullDevice;
+using zorvex::testing::PlantLinkToAKeptFile;
 using zorvex::testing::TempDirectory;
 
 // The title reads the main file as the run starts; a refused run never gets there.
@@ -43,32 +48,10 @@ struct BadOutput {
 const BadOutput BAD_OUTPUTS[] = {
     {"missing_folder", [](const std::string& dir) { return dir + "/missing/out"; },
      "there is no folder"},
-    {"folder",
-     [](const std::string& dir) {
-       std::filesystem::create_directory(dir + "/folder");
-       return dir + "/folder";
-     },
-     "it is a folder"},
-    {"device",
-     [](const std::string& dir) {
-       // A device node of its own where the test may make one (as root), else the system's.
-       const std::string node = dir + "/full";
-       return mknod(node.c_str(), S_IFCHR | 0600, makedev(1, 7)) == 0 ? node : std::string("/dev/full");
-     },
-     "it is not a regular file"},
-    {"fifo",
-     [](const std::string& dir) {
-       mkfifo((dir + "/fifo").c_str(), 0600);
-       return dir + "/fifo";
-     },
-     "it is not a regular file"},
-    {"link",
-     [](const std::string& dir) {
-       std::ofstream(dir + "/target") << "kept";
-       std::filesystem::create_symlink(dir + "/target", dir + "/link");
-       return dir + "/link";
-     },
-     "it is a symbolic link"},
+    {"folder", [](const std::string& dir) { return PlantFolder(dir); }, "it is a folder"},
+    {"device", [](const std::string& dir) { return PlantFullDevice(dir); }, "it is not a regular file"},
+    {"fifo", [](const std::string& dir) { return PlantFifo(dir); }, "it is not a regular file"},
+    {"link", [](const std::string& dir) { return PlantLinkToAKeptFile(dir); }, "it is a symbolic link"},
     {"kernel_file", [](const std::string&) { return std::string("/proc/version"); }, "takes no new files"},
     {"name_too_long", [](const std::string& dir) { return dir + "/" + std::string(5000, 'a'); },
      "File name too long"},
@@ -165,18 +148,8 @@ struct BadReplay {
 void PrintTo(const BadReplay& c, std::ostream* out) { *out << c.name; }
 
 const BadReplay BAD_REPLAYS[] = {
-    {"folder",
-     [](const std::string& dir) {
-       std::filesystem::create_directory(dir + "/folder");
-       return dir + "/folder";
-     },
-     "is a folder, not a file"},
-    {"fifo_with_no_writer",
-     [](const std::string& dir) {
-       mkfifo((dir + "/fifo").c_str(), 0600);
-       return dir + "/fifo";
-     },
-     "is not a regular file"},
+    {"folder", [](const std::string& dir) { return PlantFolder(dir); }, "is a folder, not a file"},
+    {"fifo_with_no_writer", [](const std::string& dir) { return PlantFifo(dir); }, "is not a regular file"},
     {"endless_device", [](const std::string&) { return std::string("/dev/zero"); }, "is not a regular file"},
 };
 

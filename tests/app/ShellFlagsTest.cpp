@@ -10,9 +10,11 @@
 #include "app/PlatformProviders.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Adverts.h"
+#include "engine/platform/Notices.h"
 #include "engine/platform/Share.h"
 #include "engine/services/DesktopShare.h"
 #include "engine/services/LocalAdverts.h"
+#include "engine/services/ScreenNotice.h"
 #include "support/MainFile.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
@@ -53,6 +55,25 @@ TEST(ShellFlags, ARunInstallsItsProvidersAndPutsTheDefaultsBack) {
     }
     EXPECT_NE(dynamic_cast<NoAdverts*>(&Adverts::Provider()), nullptr);
     EXPECT_NE(dynamic_cast<RecordingShare*>(&Sharing::Provider()), nullptr);
+  }
+}
+
+// A notice of the game (a save that failed) reaches the player: on the
+// screen in a window, in the terminal headless, and on the drawn frames too
+// when a headless run takes a screenshot, so the picture shows what a player sees.
+TEST(ShellFlags, AHeadlessScreenshotRunDrawsTheGamesNoticesOnItsFrames) {
+  for (const bool screenshot : {true, false}) {
+    SCOPED_TRACE(screenshot);
+    Options options;
+    if (screenshot) options.screenshot = "shot.png";
+    Runtime runtime;
+    runtime.StartEmptyScene("Table");
+    PlatformProviders providers(options, runtime, false);
+    ::testing::internal::CaptureStderr();
+    Notices::Show("The game could not be saved\nYour last saved game is kept");
+    const std::string terminal = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(terminal, "zorvex: The game could not be saved: Your last saved game is kept\n");
+    EXPECT_EQ(runtime.CurrentScene()->Find(ScreenNotices::NOTICE_OBJECT) != nullptr, screenshot);
   }
 }
 

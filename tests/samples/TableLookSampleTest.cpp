@@ -6,6 +6,7 @@
 
 #include "support/PictureFiles.h"
 #include "support/RunProgram.h"
+#include "support/TempDirectory.h"
 
 namespace zorvex {
 namespace {
@@ -51,7 +52,8 @@ TEST(TableLookSample, RunsHeadlessWithoutAScreenshot) {
 }
 
 TEST(TableLookSample, FailsWhenTheScreenshotCannotBeWritten) {
-  const ProgramResult result = RunTableLook("--headless --screenshot /no/such/dir/table-look.png --at 0");
+  testing::TempDirectory folder;
+  const ProgramResult result = RunTableLook("--headless --screenshot " + folder.Path() + "/missing/table-look.png --at 0");
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_NE(result.output.find("table-look.png"), std::string::npos) << result.output;
 }

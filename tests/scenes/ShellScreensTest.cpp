@@ -80,7 +80,7 @@ class ShellScreens : public testing::ShellFixture {
   std::unique_ptr<PlatformServices> drawn;
 };
 
-TEST_F(ShellScreens, TheTitleComesIntoViewAndSharingCapturesTheOpenMenu) {
+TEST_F(ShellScreens, TheTitleComesIntoViewAndTheOpenMenuSharesAPictureOfTheScreen) {
   Open(TITLE);
   finger.Frames(1);
   const Color covered = PixelAt({150.0f, -455.0f});

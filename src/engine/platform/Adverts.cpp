@@ -1,5 +1,7 @@
 #include "engine/platform/Adverts.h"
 
+#include "engine/platform/ProviderSlot.h"
+
 namespace zorvex {
 namespace {
 
@@ -10,10 +12,7 @@ class NeverLoaded : public FullScreenAdvert {
   void Show() override {}
 };
 
-std::unique_ptr<AdvertProvider>& Current() {
-  static std::unique_ptr<AdvertProvider> provider = std::make_unique<NoAdverts>();
-  return provider;
-}
+using Slot = ProviderSlot<AdvertProvider, NoAdverts>;
 
 }  // namespace
 
@@ -21,10 +20,8 @@ std::unique_ptr<FullScreenAdvert> NoAdverts::MakeFullScreen(const std::string&) 
   return std::make_unique<NeverLoaded>();
 }
 
-AdvertProvider& Adverts::Provider() { return *Current(); }
+AdvertProvider& Adverts::Provider() { return Slot::Get(); }
 
-void Adverts::SetProvider(std::unique_ptr<AdvertProvider> provider) {
-  Current() = provider ? std::move(provider) : std::make_unique<NoAdverts>();
-}
+void Adverts::SetProvider(std::unique_ptr<AdvertProvider> provider) { Slot::Set(std::move(provider)); }
 
 }  // namespace zorvex

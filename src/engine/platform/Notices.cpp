@@ -1,17 +1,14 @@
 #include "engine/platform/Notices.h"
 
+#include "engine/platform/ProviderSlot.h"
+
 namespace zorvex {
 namespace {
-std::unique_ptr<NoticeProvider>& Current() {
-  static std::unique_ptr<NoticeProvider> provider = std::make_unique<RecordingNotices>();
-  return provider;
-}
+using Slot = ProviderSlot<NoticeProvider, RecordingNotices>;
 }  // namespace
 
-NoticeProvider& Notices::Provider() { return *Current(); }
+NoticeProvider& Notices::Provider() { return Slot::Get(); }
 
-void Notices::SetProvider(std::unique_ptr<NoticeProvider> provider) {
-  Current() = provider ? std::move(provider) : std::make_unique<RecordingNotices>();
-}
+void Notices::SetProvider(std::unique_ptr<NoticeProvider> provider) { Slot::Set(std::move(provider)); }
 
 }  // namespace zorvex

@@ -1,17 +1,14 @@
 #include "engine/platform/Share.h"
 
+#include "engine/platform/ProviderSlot.h"
+
 namespace zorvex {
 namespace {
-std::unique_ptr<ShareProvider>& Current() {
-  static std::unique_ptr<ShareProvider> provider = std::make_unique<RecordingShare>();
-  return provider;
-}
+using Slot = ProviderSlot<ShareProvider, RecordingShare>;
 }  // namespace
 
-ShareProvider& Sharing::Provider() { return *Current(); }
+ShareProvider& Sharing::Provider() { return Slot::Get(); }
 
-void Sharing::SetProvider(std::unique_ptr<ShareProvider> provider) {
-  Current() = provider ? std::move(provider) : std::make_unique<RecordingShare>();
-}
+void Sharing::SetProvider(std::unique_ptr<ShareProvider> provider) { Slot::Set(std::move(provider)); }
 
 }  // namespace zorvex

@@ -10,6 +10,7 @@
 
 #include "engine/platform/DebugLog.h"
 #include "support/PictureFiles.h"
+#include "support/TempDirectory.h"
 
 namespace zorvex {
 namespace {
@@ -71,7 +72,8 @@ TEST_F(Capture, RefusesOtherEndingsAndEmptyFrames) {
   EXPECT_FALSE(ScreenCapture::WritePicture(PathFor("shot.bmp"), Frame(4, 4)));
   EXPECT_FALSE(std::filesystem::exists(made.back()));
   EXPECT_FALSE(ScreenCapture::WritePicture(PathFor("empty.png"), FramePixels{}));
-  EXPECT_FALSE(ScreenCapture::WritePicture((std::filesystem::temp_directory_path() / "no-such-dir" / "x.png").string(), Frame(4, 4)));
+  testing::TempDirectory folder;
+  EXPECT_FALSE(ScreenCapture::WritePicture(folder.Path() + "/missing/x.png", Frame(4, 4)));
   EXPECT_EQ(log.Lines().size(), 3u);
 }
 

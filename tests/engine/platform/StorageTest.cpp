@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/PlantedPaths.h"
 #include "support/TempDirectory.h"
 
 namespace zorvex {
@@ -166,7 +167,7 @@ TEST_P(LinksBesideASave, AreNeverWrittenThrough) {
   const std::string table = dir.Path() + "/Table.dat";
   const std::string journal = dir.Path() + "/Saving.journal";
   for (const std::string& target : {main, table, journal})
-    std::filesystem::create_symlink(victim, target + GetParam().besideTarget);
+    testing::PlantLink(dir.Path(), std::filesystem::path(target + GetParam().besideTarget).filename().string(), victim);
 
   EXPECT_EQ(Storage::WriteAtomically(main, {1, 2}), std::nullopt);
   EXPECT_EQ(Storage::WriteUnit(journal, {{main, {3}}, {table, {4}}}), std::nullopt);
@@ -201,18 +202,8 @@ struct NotAFile {
 void PrintTo(const NotAFile& c, std::ostream* out) { *out << c.name; }
 
 const NotAFile NOT_FILES[] = {
-    {"folder",
-     [](const std::string& dir) {
-       std::filesystem::create_directory(dir + "/folder");
-       return dir + "/folder";
-     },
-     "is a folder"},
-    {"fifo",
-     [](const std::string& dir) {
-       mkfifo((dir + "/fifo").c_str(), 0600);
-       return dir + "/fifo";
-     },
-     "is not a regular file"},
+    {"folder", [](const std::string& dir) { return testing::PlantFolder(dir); }, "is a folder"},
+    {"fifo", [](const std::string& dir) { return testing::PlantFifo(dir); }, "is not a regular file"},
     {"endless_device", [](const std::string&) { return std::string("/dev/zero"); }, "is not a regular file"},
     {"too_large",
      [](const std::string& dir) {
