@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutPart.h"
+#include "engine/ui/SafeAreaAnchor.h"
 #include "engine/ui/SpreadToScreenEdges.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/WinInfo.h"
@@ -11,6 +12,7 @@
 #include "game/presentation/DigitSystem.h"
 #include "scenes/BannerPictures.h"
 #include "scenes/Pictures.h"
+#include "scenes/ScreenPlan.h"
 
 namespace zorvex::scenes {
 namespace {
@@ -24,12 +26,15 @@ constexpr float DIGIT_POP = 1.3f;
 // waits on it just past the right edge, where every slide begins; in a
 // window wider than the canvas the bar spreads to the window's edges, so
 // the banner waits out of sight there too.
-Object& Bar(Scene& scene, const char* name, float y) {
+Object& Bar(Scene& scene, const char* name, const SafeAreaAnchor::Placement& row, float bannerScale) {
   Object& bar = scene.CreateObject(name);
-  bar.GetTransform().SetLocalPosition({0.0f, y, 0.0f});
-  bar.AddComponent<SpreadToScreenEdges>().Place();
+  bar.AddComponent<SafeAreaAnchor>(row, row).Place();
+  bar.AddComponent<SpreadToScreenEdges>(bannerScale).Place();
   return bar;
 }
+
+// The bet game's banners keep their rows across the middle of the canvas.
+SafeAreaAnchor::Placement MiddleRow(float y) { return {{0.5f, 0.5f}, {0.0f, y}}; }
 
 Object& Plate(Scene& scene, const char* name, Object& bar, float edge, const Sprite& picture) {
   Object& banner = scene.CreateObject(name, &bar);
@@ -56,8 +61,8 @@ game::DigitSystem& Digits(Scene& scene, const char* name, Object& banner, Vector
   return digits;
 }
 
-void AddChanceBanner(Scene& scene, float y) {
-  Object& bar = Bar(scene, "ChanceInfoBar", y);
+void AddChanceBanner(Scene& scene, const SafeAreaAnchor::Placement& row, float bannerScale) {
+  Object& bar = Bar(scene, "ChanceInfoBar", row, bannerScale);
   Object& banner = Plate(scene, CHANCE_BANNER, bar, game::ChanceInfo::EDGE,
                          BannerPictures::Chance(game::ChanceInfo::CHANCE_SPRITE_ID::SEE_SAW));
   banner.AddComponent<game::ChanceInfo>().chanceSprite = BannerPictures::Chances();
@@ -70,16 +75,16 @@ void AddChanceBanner(Scene& scene, float y) {
 // looks first, finds the chance still waiting and gives it a second's start,
 // so a fever's finish is seen to come before a win queued ahead of it.
 void AddBanners(Scene& scene) {
-  Object& bar = Bar(scene, "WinInfoBar", WIN_BANNER_Y);
+  Object& bar = Bar(scene, "WinInfoBar", plan::WIN_BANNER_ROW, plan::BANNER_SCALE);
   Object& banner = Plate(scene, WIN_BANNER, bar, game::WinInfo::EDGE, BannerPictures::WinPlate());
   game::WinInfo& win = banner.AddComponent<game::WinInfo>();
   win.digitSystem = Digits(scene, WIN_BANNER_DIGITS, banner, {0.0f, BannerPictures::WIN_DIGITS_Y},
                            game::DigitSystem::CENTERING::CENTER, 1.0f);
-  AddChanceBanner(scene, CHANCE_BANNER_Y);
+  AddChanceBanner(scene, plan::CHANCE_BANNER_ROW, plan::BANNER_SCALE);
 }
 
 void AddBetGameBanners(Scene& scene) {
-  Object& bar = Bar(scene, "WinInfo2Bar", BET_WIN_BANNER_Y);
+  Object& bar = Bar(scene, "WinInfo2Bar", MiddleRow(BET_WIN_BANNER_Y), 1.0f);
   Object& banner = Plate(scene, BET_WIN_BANNER, bar, game::WinInfo2::EDGE, BannerPictures::BetWinPlate());
   game::WinInfo2& win = banner.AddComponent<game::WinInfo2>();
   win.digitSystem = Digits(scene, BET_WIN_BANNER_DIGITS, banner, {0.0f, BannerPictures::BET_WIN_DIGITS_Y},
@@ -87,7 +92,7 @@ void AddBetGameBanners(Scene& scene) {
   win.baiDigit = Digits(scene, BET_WIN_BANNER_MULTIPLIER, banner,
                         {BannerPictures::MULTIPLIER_X, BannerPictures::MULTIPLIER_Y},
                         game::DigitSystem::CENTERING::LEFT, BannerPictures::MULTIPLIER_SCALE);
-  AddChanceBanner(scene, BET_CHANCE_BANNER_Y);
+  AddChanceBanner(scene, MiddleRow(BET_CHANCE_BANNER_Y), 1.0f);
 }
 
 }  // namespace zorvex::scenes

@@ -23,12 +23,7 @@ inline constexpr const char* BET_WIN_BANNER = "WinInfo2";
 inline constexpr const char* BET_WIN_BANNER_DIGITS = "WinInfo2Digit";
 inline constexpr const char* BET_WIN_BANNER_MULTIPLIER = "WinInfo2BaiDigit";
 
-// The heights of the bars on the canvas (y of their centres): low on the
-// screen, the chance over the front of the pile's near end and the win
-// over the pusher's deck, above the advert's strip, so that neither hides
-// the first lottery's board, the slot or the front edge.
-inline constexpr float CHANCE_BANNER_Y = -320.0f;
-inline constexpr float WIN_BANNER_Y = -640.0f;
+// The table's banners ride in a band along the bottom (ScreenPlan.h).
 // The bet game's column of seesaws fills the screen and its bet row sits at
 // the bottom: its win passes across the middle, its chances above it.
 inline constexpr float BET_CHANCE_BANNER_Y = 380.0f;

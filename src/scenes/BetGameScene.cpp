@@ -13,7 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/CameraFraming.h"
 #include "engine/ui/LayoutPart.h"
+#include "engine/ui/SafeAreaAnchor.h"
 #include "game/betgame/BetDebug.h"
 #include "game/betgame/BetGameStart.h"
 #include "game/betgame/BetTapToStart.h"
@@ -30,6 +32,7 @@
 #include "scenes/Pictures.h"
 #include "scenes/Shell.h"
 #include "scenes/Sounds.h"
+#include "scenes/ScreenPlan.h"
 
 namespace zorvex::scenes {
 namespace {
@@ -38,13 +41,23 @@ using namespace bet;
 
 // Canvas places (1080 x 1920, origin at the centre), from the bottom: the
 // advert strip, the bet buttons with the bet between them, the prompt.
-constexpr float BET_ROW_Y = -735.0f;
-constexpr float PROMPT_Y = -600.0f;
-constexpr float NOTICE_Y = -360.0f;
-constexpr float COUNTER_X = 280.0f;
 constexpr float BET_BUTTON_X[4] = {-430.0f, -250.0f, 250.0f, 430.0f};
 constexpr int BET_BUTTON_AMOUNT[4] = {-100, -10, 10, 100};
 constexpr const char* BET_BUTTON_NAMES[4] = {BET_DOWN_100, BET_DOWN_10, BET_UP_10, BET_UP_100};
+
+// The column of seesaws whole, from round 1's backboard to round 5's floor,
+// clear of the counter's row and of the bet row and prompt (ScreenPlan.h).
+CameraFraming::View ColumnFrame() {
+  const float top = ROUND1_Y + FLOOR_TOP_Y + BACKBOARD_HEIGHT;
+  const float bottom = ROUND1_Y - BOARD_SPACING * static_cast<float>(ROUNDS - 1) + FLOOR_TOP_Y - FLOOR_THICKNESS;
+  const float side = END_X + WALL_THICKNESS;
+  return {"column",
+          CAMERA_POSITION,
+          CAMERA_ANGLES,
+          {{side, top, BACK_Z}, {-side, top, BACK_Z}, {side, bottom, FRONT_Z}, {-side, bottom, FRONT_Z}},
+          plan::BET_PORTRAIT,
+          plan::BET_LANDSCAPE};
+}
 
 void BuildCameraAndLight(Scene& scene) {
   Object& camera = scene.CreateObject("Main Camera");
@@ -53,6 +66,10 @@ void BuildCameraAndLight(Scene& scene) {
   Camera& lens = camera.AddComponent<Camera>();
   lens.fieldOfView = CAMERA_FIELD_OF_VIEW;
   lens.background = Color::Hex(0x10131C);
+  CameraFraming& framing = camera.AddComponent<CameraFraming>();
+  framing.fieldOfView = plan::CLOSEST_FIELD_OF_VIEW;
+  framing.views = {ColumnFrame()};
+  framing.Frame();
 
   Object& light = scene.CreateObject("Light");
   light.GetTransform().SetEulerAngles({35.0f, 170.0f, 0.0f});
@@ -101,7 +118,7 @@ void BuildBetControls(Scene& scene) {
   const Ref<game::BetGameStart> ref = controls;
   for (size_t i = 0; i < 4; ++i) {
     const int amount = BET_BUTTON_AMOUNT[i];
-    Object& button = AddButton(scene, BET_BUTTON_NAMES[i], BetPictures::BetButton(amount), {BET_BUTTON_X[i], BET_ROW_Y}, [ref, amount] {
+    Object& button = AddButton(scene, BET_BUTTON_NAMES[i], BetPictures::BetButton(amount), {}, [ref, amount] {
       game::BetGameStart* c = ref.Get();
       if (!c) return;
       if (amount > 0)
@@ -109,17 +126,21 @@ void BuildBetControls(Scene& scene) {
       else
         c->BetDown(-amount);
     });
+    const SafeAreaAnchor::Placement at{plan::BOTTOM_CENTRE, {BET_BUTTON_X[i], plan::BET_ROW_LIFT}};
+    button.AddComponent<SafeAreaAnchor>(at, at).Place();
     button.AddComponent<LayoutPart>(std::string("bet ") + std::to_string(amount) + " button", LayoutPart::Kind::HUD);
   }
   // The bet itself shows between the buttons, under its caption.
-  Object& panel = AddCounter(scene, "WinCoinsDigit", "BET", 0.0f);
-  panel.GetTransform().SetLocalPosition({0.0f, BET_ROW_Y, 0.0f});
+  const SafeAreaAnchor::Placement betRow{plan::BOTTOM_CENTRE, {0.0f, plan::BET_ROW_LIFT}};
+  Object& panel = AddCounter(scene, "WinCoinsDigit", "BET", betRow, betRow);
+  panel.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
   if (Image* back = panel.GetComponent<Image>()) back->size = {300.0f, 140.0f};
 }
 
 game::BetTapToStart& BuildPrompt(Scene& scene, const BetColumn& column) {
   Object& notice = scene.CreateObject(BET_REFUSAL_NOTICE);
-  notice.GetTransform().SetLocalPosition({0.0f, NOTICE_Y, 0.0f});
+  const SafeAreaAnchor::Placement noticeAt{plan::BOTTOM_CENTRE, {0.0f, plan::BET_NOTICE_LIFT}};
+  notice.AddComponent<SafeAreaAnchor>(noticeAt, noticeAt).Place();
   Image& noticeImage = notice.AddComponent<Image>(&BetPictures::NoCoinsNotice(), Vector2{});
   noticeImage.SetNativeSize();
   noticeImage.takesPresses = false;
@@ -127,7 +148,8 @@ game::BetTapToStart& BuildPrompt(Scene& scene, const BetColumn& column) {
   notice.SetActive(false);
 
   Object& prompt = scene.CreateObject(BET_PROMPT);
-  prompt.GetTransform().SetLocalPosition({0.0f, PROMPT_Y, 0.0f});
+  const SafeAreaAnchor::Placement promptAt{plan::BOTTOM_CENTRE, {0.0f, plan::BET_PROMPT_LIFT}};
+  prompt.AddComponent<SafeAreaAnchor>(promptAt, promptAt).Place();
   prompt.AddComponent<Image>(BetPictures::PromptPictures()[2], Vector2{}).SetNativeSize();
   prompt.AddComponent<LayoutPart>("bet prompt", LayoutPart::Kind::BANNER);
   game::BetTapToStart& controller = prompt.AddComponent<game::BetTapToStart>();
@@ -155,7 +177,7 @@ void BuildBetGame(Scene& scene) {
   BuildCameraAndLight(scene);
   BuildCabinet(scene);
   const BetColumn column = AddBetColumn(scene);
-  AddCounter(scene, "CoinsDigit", "COINS", -COUNTER_X);
+  AddCounter(scene, "CoinsDigit", "COINS", plan::BET_COINS_PORTRAIT, plan::BET_COINS_LANDSCAPE);
   BuildSound(scene);
   BuildBetControls(scene);
   game::BetTapToStart& controller = BuildPrompt(scene, column);

@@ -32,6 +32,7 @@
 #include "scenes/Pictures.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TreasureTime.h"
+#include "scenes/ScreenPlan.h"
 
 namespace zorvex::scenes {
 namespace {
@@ -103,9 +104,9 @@ void Patch(Scene& scene, Object& field, Vector3 centre, Vector2 size, uint32_t c
   patch.AddComponent<MeshRenderer>(Mesh::Box({size.x, PATCH_THICKNESS, size.y}), Glow(colour));
 }
 
-ObjectRef Label(Scene& scene, const Sprite* picture, float scale, const std::string& pocketName) {
+ObjectRef Label(Scene& scene, const Sprite* picture, float scale, const std::string& pocketName, const char* view) {
   Object& label = scene.CreateObject(POCKET_LABEL);
-  label.AddComponent<LayoutPart>(pocketName + " label", LayoutPart::Kind::POCKET);
+  label.AddComponent<LayoutPart>(pocketName + " label", LayoutPart::Kind::POCKET).view = view;
   Image& image = label.AddComponent<Image>(picture, Vector2{});
   image.SetNativeSize();
   image.takesPresses = false;
@@ -169,12 +170,13 @@ void VoxelPockets(Scene& scene, Object& tray) {
           {width - VOXEL_DIVIDER_THICKNESS, front - VOXEL_POCKET_BACK_Z}, VOXEL_PRIZES[i].colour);
     const std::string name = "voxel pocket " + std::to_string(i);
     pocket.AddComponent<LayoutPart>(name, LayoutPart::Kind::POCKET,
-                                    LayoutPart::BoxCorners({}, {width, BONUS_TRIGGER_HEIGHT, front - back}));
+                                    LayoutPart::BoxCorners({}, {width, BONUS_TRIGGER_HEIGHT, front - back}))
+        .view = plan::VOXEL_VIEW;
     game::Lottary03Pocket& rule = pocket.AddComponent<game::Lottary03Pocket>();
     rule.pocketType = static_cast<VOXEL>(VOXEL_PRIZES[i].pocket);
     rule.effect = sparkle;
     rule.sprite = Label(scene, BonusPictures::VoxelLabels()[static_cast<size_t>(VOXEL_PRIZES[i].pocket - 1)],
-                        VOXEL_LABEL_SCALE, name);
+                        VOXEL_LABEL_SCALE, name, plan::VOXEL_VIEW);
   }
 }
 
@@ -230,12 +232,13 @@ void JackpotPockets(Scene& scene, Object& field) {
           {width - JACKPOT_DIVIDER_THICKNESS, patchLength}, JACKPOT_PRIZES[i].colour, JackpotFloorSlope());
     const std::string name = "jackpot pocket " + std::to_string(i);
     pocket.AddComponent<LayoutPart>(name, LayoutPart::Kind::POCKET,
-                                    LayoutPart::BoxCorners({}, {width, BONUS_TRIGGER_HEIGHT, front - back}));
+                                    LayoutPart::BoxCorners({}, {width, BONUS_TRIGGER_HEIGHT, front - back}))
+        .view = plan::JACKPOT_VIEW;
     game::PJPCPocket& rule = pocket.AddComponent<game::PJPCPocket>();
     rule.pocketType = static_cast<JACKPOT>(JACKPOT_PRIZES[i].pocket);
     rule.effect = sparkle;
     rule.sprite = Label(scene, BonusPictures::JackpotLabels()[static_cast<size_t>(JACKPOT_PRIZES[i].pocket - 1)],
-                        game::PJPCPocket::LABEL_REST_SCALE, name);
+                        game::PJPCPocket::LABEL_REST_SCALE, name, plan::JACKPOT_VIEW);
   }
 }
 
@@ -268,7 +271,8 @@ Lottary03& AddVoxelLottery(Scene& scene) {
   RegisterBonusFieldTemplates();
   Object& tray = FieldObject(scene, VOXEL_TRAY);
   tray.AddComponent<LayoutPart>("voxel tray", LayoutPart::Kind::FIELD,
-                                LayoutPart::BoxCorners({}, {VOXEL_TRAY_WIDTH, 0.0f, VOXEL_TRAY_DEPTH}));
+                                LayoutPart::BoxCorners({}, {VOXEL_TRAY_WIDTH, 0.0f, VOXEL_TRAY_DEPTH}))
+      .view = plan::VOXEL_VIEW;
   tray.AddComponent<Body>().SetKinematic(true);
   VoxelShapes(scene, tray);
   VoxelPockets(scene, tray);
@@ -284,7 +288,8 @@ LottaryField& AddJackpotChance(Scene& scene) {
   RegisterBonusFieldTemplates();
   Object& field = FieldObject(scene, JACKPOT_FIELD);
   field.AddComponent<LayoutPart>("jackpot field", LayoutPart::Kind::FIELD,
-                                 LayoutPart::BoxCorners({}, {JACKPOT_FIELD_WIDTH, 0.0f, JACKPOT_FIELD_DEPTH}));
+                                 LayoutPart::BoxCorners({}, {JACKPOT_FIELD_WIDTH, 0.0f, JACKPOT_FIELD_DEPTH}))
+      .view = plan::JACKPOT_VIEW;
   field.AddComponent<Body>().SetKinematic(true);
   JackpotShapes(scene, field);
   JackpotPockets(scene, field);

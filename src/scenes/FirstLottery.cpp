@@ -26,6 +26,7 @@
 #include "scenes/ConveyorPocket.h"
 #include "scenes/FirstLotteryPictures.h"
 #include "scenes/Materials.h"
+#include "scenes/ScreenPlan.h"
 #include "scenes/TableLayout.h"
 
 namespace zorvex::scenes {
@@ -83,7 +84,8 @@ Object& BuildPocket(Scene& scene) {
   pocket.AddComponent<LayoutPart>(
       "first lottery pocket", LayoutPart::Kind::POCKET,
       LayoutPart::BoxCorners({0.0f, POCKET_FLOOR_Y + height * 0.5f, 0.0f},
-                             {2.0f * POCKET_HALF_LENGTH, height, 2.0f * POCKET_HALF_DEPTH}));
+                             {2.0f * POCKET_HALF_LENGTH, height, 2.0f * POCKET_HALF_DEPTH}))
+      .view = plan::TABLE_VIEW;
   return pocket;
 }
 

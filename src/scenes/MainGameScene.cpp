@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Object.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Picture.h"
+#include "engine/ui/CameraFraming.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutPart.h"
@@ -42,6 +44,7 @@
 #include "scenes/Lettering.h"
 #include "scenes/Materials.h"
 #include "scenes/Pictures.h"
+#include "scenes/ScreenPlan.h"
 #include "scenes/Shell.h"
 #include "scenes/SlotScenery.h"
 #include "scenes/Sounds.h"
@@ -79,6 +82,54 @@ Object& Sensor(Scene& scene, const char* name, Vector3 centre, Vector3 size) {
   return sensor;
 }
 
+// What each of the camera's three views must show whole, clear of the
+// controls' row and the banners' band (ScreenPlan.h).
+CameraFraming::View TableFrame() {
+  const float side = HALF_WIDTH + SIDE_WALL_THICKNESS;
+  const float slotEnd = 3.0f * SLOT_CARD_SPACING + SLOT_CARD_WIDTH * 0.5f;
+  // The first lottery's prize signs' tops, over the pockets' line.
+  const float signTop = FIRST_LOTTERY_POSITION.y + FIRST_LOTTERY_FLOOR_TOP_Y + 3.1f;
+  return {std::string(plan::TABLE_VIEW),
+          CAMERA_POSITION,
+          CAMERA_ANGLES,
+          {{side, 0.0f, FRONT_EDGE_Z}, {-side, 0.0f, FRONT_EDGE_Z}, {side, SIDE_WALL_HEIGHT, FRONT_EDGE_Z},
+           {-side, SIDE_WALL_HEIGHT, FRONT_EDGE_Z}, {side, 0.0f, PLATE_FRONT_Z}, {-side, 0.0f, PLATE_FRONT_Z},
+           {slotEnd, SLOT_ROW_CENTRE.y, SLOT_ROW_CENTRE.z}, {-slotEnd, SLOT_ROW_CENTRE.y, SLOT_ROW_CENTRE.z},
+           {0.0f, signTop, FIRST_LOTTERY_POSITION.z + 7.34f}},
+          plan::TABLE_PORTRAIT,
+          plan::TABLE_LANDSCAPE};
+}
+
+// A bonus field's floor, its rim and what stands over its back rim.
+std::vector<Vector3> FieldCorners(Vector3 centre, float width, float depth, float rimHeight, float signHeight) {
+  const float x = width * 0.5f + BONUS_RIM_THICKNESS, z = depth * 0.5f + BONUS_RIM_THICKNESS;
+  std::vector<Vector3> corners;
+  for (float sx : {-x, x}) {
+    for (float sz : {-z, z}) corners.push_back(centre + Vector3{sx, rimHeight, sz});
+    corners.push_back(centre + Vector3{sx * 0.7f, rimHeight + signHeight, -z});
+  }
+  return corners;
+}
+
+CameraFraming::View VoxelFrame() {
+  return {std::string(plan::VOXEL_VIEW),
+          VOXEL_CAMERA_POSITION,
+          {VOXEL_CAMERA_TILT, CAMERA_ANGLES.y, CAMERA_ANGLES.z},
+          FieldCorners(VOXEL_TRAY_CENTRE, VOXEL_TRAY_WIDTH, VOXEL_TRAY_DEPTH, VOXEL_RIM_HEIGHT, VOXEL_SIGN_HEIGHT),
+          plan::BONUS_PORTRAIT,
+          plan::BONUS_LANDSCAPE};
+}
+
+CameraFraming::View JackpotFrame() {
+  return {std::string(plan::JACKPOT_VIEW),
+          JACKPOT_CAMERA_POSITION,
+          {JACKPOT_CAMERA_TILT, CAMERA_ANGLES.y, CAMERA_ANGLES.z},
+          FieldCorners(JACKPOT_FIELD_CENTRE, JACKPOT_FIELD_WIDTH, JACKPOT_FIELD_DEPTH,
+                       JACKPOT_RIM_HEIGHT + JACKPOT_FLOOR_RISE, JACKPOT_BOARD_HEIGHT),
+          plan::BONUS_PORTRAIT,
+          plan::BONUS_LANDSCAPE};
+}
+
 void BuildCameraAndLight(Scene& scene) {
   Object& camera = scene.CreateObject("Main Camera");
   camera.GetTransform().SetPosition(CAMERA_POSITION);
@@ -87,6 +138,10 @@ void BuildCameraAndLight(Scene& scene) {
   lens.fieldOfView = CAMERA_FIELD_OF_VIEW;
   lens.background = Color::Hex(0x10131C);
   SetUp(camera.AddComponent<game::CameraWork>());
+  CameraFraming& framing = camera.AddComponent<CameraFraming>();
+  framing.fieldOfView = plan::CLOSEST_FIELD_OF_VIEW;
+  framing.views = {TableFrame(), VoxelFrame(), JackpotFrame()};
+  framing.Frame();
 
   Object& light = scene.CreateObject("Light");
   light.GetTransform().SetEulerAngles({55.0f, 160.0f, 0.0f});
@@ -102,7 +157,8 @@ void BuildPlayfield(Scene& scene) {
   Object& seen = scene.CreateObject("PlayfieldOutline");
   seen.AddComponent<LayoutPart>("playfield", LayoutPart::Kind::FIELD,
                                 LayoutPart::BoxCorners({0.0f, 0.0f, (FRONT_EDGE_Z + PLATE_FRONT_Z) * 0.5f},
-                                                       {width, 0.0f, PLATE_FRONT_Z - FRONT_EDGE_Z}));
+                                                       {width, 0.0f, PLATE_FRONT_Z - FRONT_EDGE_Z}))
+      .view = plan::TABLE_VIEW;
   // A bright strip along the front edge so that the player sees where coins are won.
   Object& lip = scene.CreateObject("FrontEdge");
   lip.GetTransform().SetPosition({0.0f, -0.02f, FRONT_EDGE_Z + 0.1f});
@@ -206,6 +262,9 @@ void BuildCabinet(Scene& scene) {
   }
 }
 
+// Just over the scraper's top.
+constexpr float PUSHER_LIGHT_Y = SCRAPER_BOTTOM_Y + SCRAPER_HEIGHT + 0.06f;
+
 void BuildPusher(Scene& scene) {
   Object& plate = scene.CreateObject("Pusher");
   plate.GetTransform().SetPosition({0.0f, PLATE_HEIGHT * 0.5f + 0.01f, PLATE_FRONT_Z + PLATE_DEPTH * 0.5f});
@@ -220,6 +279,15 @@ void BuildPusher(Scene& scene) {
   band.GetTransform().SetLocalPosition({0.0f, PLATE_HEIGHT * 0.5f + 0.01f, -PLATE_DEPTH * 0.5f + 0.35f});
   Material stripe = Look(0xF2B632, 0.5f);
   band.AddComponent<MeshRenderer>(Mesh::Box({size.x, 0.02f, 0.7f}), stripe);
+  // The pile hides the plate's face from the table camera, so a lit bar
+  // rides on the plate over the bar that sweeps it: sliding forward and back
+  // across the scraper's top, it shows the plate at work. Scenery only.
+  Object& light = scene.CreateObject("PusherLight", &plate);
+  light.GetTransform().SetLocalPosition({0.0f, PUSHER_LIGHT_Y - plate.GetTransform().Position().y,
+                                         SCRAPER_FRONT_Z + SCRAPER_DEPTH * 0.5f - PLATE_FRONT_Z - PLATE_DEPTH * 0.5f});
+  Material neon = Look(0x7CF7FF);
+  neon.unlit = true;
+  light.AddComponent<MeshRenderer>(Mesh::Box({size.x, 0.1f, 0.3f}), neon);
 
   // The bar that sweeps the plate's top as the plate withdraws, and the
   // cover it runs back into, over the rest of the plate's top.
@@ -257,13 +325,14 @@ std::shared_ptr<const Texture> DeckTexture() {
                           shade);
     }
     TextStyle title;
-    title.size = 140;
+    // Small enough to stay a print on the deck, under the banners that pass over it.
+    title.size = 96;
     title.paint = Paint::Vertical(Color::Hex(0xFFF6C8), Color::Hex(0xF0A21A));
-    title.outline = 8;
+    title.outline = 6;
     title.outlineColor = Color::Hex(0x4A1E00);
     picture.DrawText("ZORVEX", title, {W * 0.5f, 420.0f});
     TextStyle line;
-    line.size = 56;
+    line.size = 40;
     line.paint = Color::Hex(0x9FE8FF);
     picture.DrawText("PUSH YOUR LUCK", line, {W * 0.5f, 555.0f});
     return picture.ToTexture("Deck");
@@ -440,8 +509,8 @@ void BuildMainGame(Scene& scene) {
   BuildSidePieces(scene);
   BuildSensors(scene);
   BuildFeeder(scene);
-  AddCounter(scene, "CoinsDigit", "COINS", -280.0f);
-  AddCounter(scene, "WinCoinsDigit", "PAYOUT", 280.0f);
+  AddCounter(scene, "CoinsDigit", "COINS", plan::COINS_PORTRAIT, plan::COINS_LANDSCAPE);
+  AddCounter(scene, "WinCoinsDigit", "PAYOUT", plan::PAYOUT_PORTRAIT, plan::PAYOUT_LANDSCAPE);
   BuildNoCoinsNotice(scene);
   BuildSound(scene);
   game::StartingPile& pile = scene.CreateObject("StartingPile").AddComponent<game::StartingPile>();

@@ -19,13 +19,12 @@
 #include "game/presentation/Menu.h"
 #include "game/table/StartupSide.h"
 #include "scenes/Pictures.h"
+#include "scenes/ScreenPlan.h"
 #include "scenes/ShellPictures.h"
 
 namespace zorvex::scenes {
 namespace {
 
-// The menu button sits at the upper right, below the payout counter.
-constexpr Vector2 MENU_BUTTON_AT{468.0f, 712.0f};
 constexpr Vector2 PANEL_AT{0.0f, 30.0f};
 const Color BACKDROP = Color(0.0f, 0.0f, 0.02f, 0.62f);
 
@@ -69,8 +68,10 @@ void AddMenu(Scene& scene, ShellKind kind) {
   menu.isPusherGame = kind == ShellKind::PUSHER;
   const Ref<game::Menu> menuRef = menu;
 
-  AddButton(scene, MENU_BUTTON, ShellPictures::MenuIcon(), MENU_BUTTON_AT, Call(menuRef, &game::Menu::OnMenu))
-      .AddComponent<LayoutPart>("menu button", LayoutPart::Kind::HUD);
+  // At the top right, in the counters' row (ScreenPlan.h).
+  Object& button = AddButton(scene, MENU_BUTTON, ShellPictures::MenuIcon(), {}, Call(menuRef, &game::Menu::OnMenu));
+  button.AddComponent<SafeAreaAnchor>(plan::MENU_PORTRAIT, plan::MENU_LANDSCAPE).Place();
+  button.AddComponent<LayoutPart>("menu button", LayoutPart::Kind::HUD);
 
   // While the menu is open the table behind it is dimmed and cannot be pressed.
   Object& backdrop = scene.CreateObject(MENU_BACKDROP);
@@ -146,10 +147,11 @@ Object& AddButton(Scene& scene, const char* name, const Sprite& picture, Vector2
   return object;
 }
 
-Object& AddCounter(Scene& scene, const char* name, const char* caption, float x) {
-  const float top = Canvas::REFERENCE_HEIGHT * 0.5f;
+Object& AddCounter(Scene& scene, const char* name, const char* caption, const SafeAreaAnchor::Placement& portrait,
+                   const SafeAreaAnchor::Placement& landscape) {
   Object& panel = scene.CreateObject(std::string(name) + "Panel");
-  panel.GetTransform().SetLocalPosition({x, top - 95.0f, 0.0f});
+  panel.GetTransform().SetLocalScale({plan::COUNTER_SCALE, plan::COUNTER_SCALE, 1.0f});
+  panel.AddComponent<SafeAreaAnchor>(portrait, landscape).Place();
   Image& back = panel.AddComponent<Image>(&Pictures::Button(), Vector2{440.0f, 150.0f}, Color::Hex(0x1B2233, 0.85f));
   back.takesPresses = false;
   panel.AddComponent<LayoutPart>(std::string(caption) + " counter", LayoutPart::Kind::HUD);

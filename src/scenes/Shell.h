@@ -18,6 +18,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/SafeAreaAnchor.h"
 
 namespace zorvex {
 class Object;
@@ -60,10 +61,12 @@ game::Fade& AddFade(Scene& scene);
 // sinks a little while held, as a physical button does.
 Object& AddButton(Scene& scene, const char* name, const Sprite& picture, Vector2 position,
                   std::function<void()> onTap, Object* parent = nullptr);
-// A counter panel at the top of the canvas, `x` from the middle: its caption
-// and, in an object named `name`, the digit display the shared values link
-// to ("CoinsDigit", "WinCoinsDigit"). The panel is "<name>Panel".
-Object& AddCounter(Scene& scene, const char* name, const char* caption, float x);
+// A counter panel kept at a point of the safe area (on portrait and on
+// landscape screens, see ScreenPlan.h): its caption and, in an object named
+// `name`, the digit display the shared values link to ("CoinsDigit",
+// "WinCoinsDigit"). The panel is "<name>Panel".
+Object& AddCounter(Scene& scene, const char* name, const char* caption, const SafeAreaAnchor::Placement& portrait,
+                   const SafeAreaAnchor::Placement& landscape);
 // A picture at its native size (times `scale`) that lets presses through.
 Object& AddPicture(Scene& scene, const char* name, const Sprite& picture, Vector2 position, Object* parent = nullptr,
                    float scale = 1.0f);

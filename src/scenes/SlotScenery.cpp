@@ -15,6 +15,7 @@
 #include "game/lottery/LottaryManager.h"
 #include "game/slot/Slot.h"
 #include "game/state/Globals.h"
+#include "scenes/ScreenPlan.h"
 #include "scenes/SlotPictures.h"
 #include "scenes/TableLayout.h"
 
@@ -128,7 +129,8 @@ void AddSlot(Scene& scene) {
     card.AddComponent<LayoutPart>(
         "slot card " + std::to_string(k), LayoutPart::Kind::CARD,
         std::vector<Vector3>{{-halfWidth, 0.0f, 0.0f}, {halfWidth, 0.0f, 0.0f}, {0.0f, -halfHeight, 0.0f},
-                             {0.0f, halfHeight, 0.0f}});
+                             {0.0f, halfHeight, 0.0f}})
+        .view = plan::TABLE_VIEW;
 
     Object& back = scene.CreateObject(SLOT_CARD_BACK + std::to_string(k), &card);
     back.GetTransform().SetLocalPosition({0.0f, 0.0f, SLOT_BACK_FACE_GAP / scale});

@@ -33,8 +33,8 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world, int screenWidth, int screenHei
   const float f = FocalLength(fieldOfView);
   const float aspect = Aspect(screenWidth, screenHeight);
   const float depth = local.z != 0.0f ? local.z : 1e-6f;
-  const float ndcX = f / aspect * local.x / depth;
-  const float ndcY = f * local.y / depth;
+  const float ndcX = f / aspect * local.x / depth + lensShift.x;
+  const float ndcY = f * local.y / depth + lensShift.y;
   return {(ndcX + 1.0f) * 0.5f * static_cast<float>(screenWidth), (ndcY + 1.0f) * 0.5f * static_cast<float>(screenHeight),
           local.z};
 }
@@ -46,8 +46,10 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen, int screenWidth, int screenHeight) const {
   const float f = FocalLength(fieldOfView);
   const float aspect = Aspect(screenWidth, screenHeight);
-  const float ndcX = screenWidth > 0 ? screen.x / static_cast<float>(screenWidth) * 2.0f - 1.0f : 0.0f;
-  const float ndcY = screenHeight > 0 ? screen.y / static_cast<float>(screenHeight) * 2.0f - 1.0f : 0.0f;
+  const float ndcX =
+      (screenWidth > 0 ? screen.x / static_cast<float>(screenWidth) * 2.0f - 1.0f : 0.0f) - lensShift.x;
+  const float ndcY =
+      (screenHeight > 0 ? screen.y / static_cast<float>(screenHeight) * 2.0f - 1.0f : 0.0f) - lensShift.y;
   Vector3 local{ndcX * screen.z * aspect / f, ndcY * screen.z / f, screen.z};
   return CameraToWorld(GetTransform()).MultiplyPoint(local);
 }
@@ -68,6 +70,9 @@ Matrix4 Camera::ViewProjectionMatrix(float aspect) const {
   projection.m[2][3] = -1.0f;
   projection.m[3][2] = 2.0f * far * n / (n - far);
   projection.m[3][3] = 0.0f;
+  // The lens shift adds to x and y after the divide by w (which is -z here).
+  projection.m[2][0] = -lensShift.x;
+  projection.m[2][1] = -lensShift.y;
   return projection * flip * view;
 }
 

@@ -19,6 +19,11 @@ class Camera : public Component {
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClip = 0.3f;
   float farClip = 1000.0f;
+  // Moves the picture's centre off the line of sight, in normalised screen
+  // units (the screen spans -1 to 1 each way; +x right, +y up), as a
+  // shifted lens does: the view is framed in a part of the screen without
+  // turning the camera.
+  Vector2 lensShift;
   Color background = Color::Hex(0x1B2233);
 
   // Where a world point appears on a screen of the given size (the current

@@ -38,6 +38,10 @@ class LayoutPart : public Component {
   Kind kind = Kind::HUD;
   // World points in the object's own units; empty: the object's screen image.
   std::vector<Vector3> outline;
+  // The camera's view the part belongs to (CameraFraming.h): a part of one
+  // view is not in the layout while the camera frames another, even where it
+  // shows at the screen's edge as scenery. Empty: in every view.
+  std::string view;
 
   // Where it stands on a screen of that size, or nothing while it is not on it.
   std::optional<ScreenRect> RectOnScreen(int screenWidth, int screenHeight) const;

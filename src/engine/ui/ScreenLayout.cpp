@@ -3,7 +3,9 @@
 #include <map>
 
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Hierarchy.h"
+#include "engine/ui/CameraFraming.h"
 
 namespace zorvex {
 namespace {
@@ -25,8 +27,12 @@ FrameLayout MeasureLayout(Scene& scene, int screenWidth, int screenHeight) {
   layout.width = screenWidth;
   layout.height = screenHeight;
   layout.safe = Screen::SafeArea(screenWidth, screenHeight);
+  const Camera* camera = Camera::Main(scene);
+  const CameraFraming* framing = camera ? camera->GetObject().GetComponent<CameraFraming>() : nullptr;
+  const std::string framed = framing ? framing->NearestView() : std::string();
   WalkActiveHierarchy(scene, [&](Object& object) {
     for (const LayoutPart* part : object.GetComponents<LayoutPart>()) {
+      if (!part->view.empty() && part->view != framed) continue;
       if (const std::optional<ScreenRect> rect = part->RectOnScreen(screenWidth, screenHeight))
         layout.parts.push_back({part->name, part->kind, *rect});
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The layout of one frame: the screen's size, its safe area and every
 // LayoutPart on the screen, in hierarchy order (see LayoutPart.h). Parts
-// that share a name are numbered in that order.
+// that share a name are numbered in that order. Where the main camera is
+// framed by a CameraFraming, the parts of its other views are left out.
 
 #include <string>
 #include <vector>

@@ -17,8 +17,7 @@ void SpreadToScreenEdges::Place() {
   own.SetLocalScale({spread, scale.y, scale.z});
   // The children undo the stretch on themselves, so only their places spread.
   for (Transform* child : own.Children()) {
-    const Vector3 childScale = child->LocalScale();
-    child->SetLocalScale({1.0f / spread, childScale.y, childScale.z});
+    child->SetLocalScale({childScale / spread, childScale, childScale});
   }
 }
 

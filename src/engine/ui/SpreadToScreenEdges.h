@@ -16,6 +16,12 @@ namespace zorvex {
 
 class SpreadToScreenEdges : public Component {
  public:
+  SpreadToScreenEdges() = default;
+  explicit SpreadToScreenEdges(float childScale_) : childScale(childScale_) {}
+
+  // The children's own size, the same on every screen.
+  float childScale = 1.0f;
+
   void Start() override { Place(); }
   void Update() override { Place(); }
   // The spread for the screen now (also right after creation, before the first frame).

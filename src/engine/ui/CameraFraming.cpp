@@ -1,0 +1,114 @@
+#include "engine/ui/CameraFraming.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Object.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SafeAreaAnchor.h"
+
+namespace zorvex {
+namespace {
+
+// The screen's usable span along one axis in normalised device units
+// (-1 to 1): from the low edge's clear strip to the high edge's.
+struct Span {
+  float low;
+  float high;
+};
+
+Span UsableSpan(float size, float lowInset, float highInset) {
+  return {-1.0f + 2.0f * lowInset / size, 1.0f - 2.0f * highInset / size};
+}
+
+// How far a view's points reach along one axis, in units of the camera's
+// sight line's slope (x / z for across, stretched by the aspect; y / z up).
+struct Reach {
+  float low = std::numeric_limits<float>::infinity();
+  float high = -std::numeric_limits<float>::infinity();
+
+  void Add(float slope) {
+    low = std::min(low, slope);
+    high = std::max(high, slope);
+  }
+  bool Empty() const { return !(low <= high); }
+  // The tan(half the field) that fits the reach into the span.
+  float TangentToFit(Span span) const { return Empty() ? 0.0f : (high - low) / (span.high - span.low); }
+  // The lens shift that centres the reach in the span at that tangent.
+  float ShiftToCentre(Span span, float tangent) const {
+    const float middle = (span.low + span.high) * 0.5f;
+    return Empty() ? middle : middle - (low + high) * 0.5f / tangent;
+  }
+};
+
+}  // namespace
+
+CameraFraming::Framing CameraFraming::FramingFor(const View& view, int screenWidth, int screenHeight) const {
+  if (screenWidth <= 0 || screenHeight <= 0) return {fieldOfView, {}};
+  const float width = static_cast<float>(screenWidth), height = static_cast<float>(screenHeight);
+  const ScreenRect safe = Screen::SafeArea(screenWidth, screenHeight);
+  const Strips& strips = SafeAreaAnchor::Landscape(screenWidth, screenHeight) ? view.landscape : view.portrait;
+  const float scale = Canvas::Scale(screenWidth, screenHeight);
+  const Span across = UsableSpan(width, safe.x + strips.left * scale, width - safe.Right() + strips.right * scale);
+  const Span upDown = UsableSpan(height, height - safe.Bottom() + strips.bottom * scale, safe.y + strips.top * scale);
+  const float aspect = width / height;
+  const Matrix4 toCamera = Matrix4::TRS(view.position, Quaternion::Euler(view.angles), Vector3::One()).AffineInverse();
+  Reach sideways, upward;
+  for (Vector3 world : view.points) {
+    const Vector3 local = toCamera.MultiplyPoint(world);
+    if (local.z <= 0.0f) continue;  // behind the eye: no field of view shows it
+    sideways.Add(local.x / (local.z * aspect));
+    upward.Add(local.y / local.z);
+  }
+  if (across.high <= across.low || upDown.high <= upDown.low) return {fieldOfView, {}};  // no room left
+  const float least = std::tan(fieldOfView * 0.5f * DEG_TO_RAD);
+  const float most = std::tan(widestField * 0.5f * DEG_TO_RAD);
+  const float tangent = std::min(std::max({least, sideways.TangentToFit(across), upward.TangentToFit(upDown)}), most);
+  return {2.0f * std::atan(tangent) * RAD_TO_DEG,
+          {sideways.ShiftToCentre(across, tangent), upward.ShiftToCentre(upDown, tangent)}};
+}
+
+const std::string& CameraFraming::NearestView() const {
+  static const std::string none;
+  const Vector3 here = GetTransform().Position();
+  const View* nearest = nullptr;
+  for (const View& view : views)
+    if (!nearest || (view.position - here).Length() < (nearest->position - here).Length()) nearest = &view;
+  return nearest ? nearest->name : none;
+}
+
+void CameraFraming::Frame() {
+  Camera* camera = GetObject().GetComponent<Camera>();
+  if (!camera || views.empty()) return;
+  const int width = Screen::Width(), height = Screen::Height();
+  const Vector3 here = GetTransform().Position();
+  // The two views nearest the camera, and how far it is from each.
+  size_t nearest = 0, next = 0;
+  float nearestDistance = std::numeric_limits<float>::infinity(), nextDistance = nearestDistance;
+  for (size_t i = 0; i < views.size(); ++i) {
+    const float distance = (views[i].position - here).Length();
+    if (distance < nearestDistance) {
+      next = nearest;
+      nextDistance = nearestDistance;
+      nearest = i;
+      nearestDistance = distance;
+    } else if (distance < nextDistance) {
+      next = i;
+      nextDistance = distance;
+    }
+  }
+  Framing framing = FramingFor(views[nearest], width, height);
+  if (next != nearest && std::isfinite(nextDistance) && nearestDistance > 0.0f) {
+    const float share = nearestDistance / (nearestDistance + nextDistance);
+    const Framing other = FramingFor(views[next], width, height);
+    framing.fieldOfView += (other.fieldOfView - framing.fieldOfView) * share;
+    framing.lensShift = framing.lensShift + (other.lensShift - framing.lensShift) * share;
+  }
+  camera->fieldOfView = framing.fieldOfView;
+  camera->lensShift = framing.lensShift;
+}
+
+}  // namespace zorvex
