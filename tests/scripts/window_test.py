@@ -37,7 +37,12 @@ RESIZED = (900, 700)
 # Where the controls stand on the game's canvas: 1080 x 1920, origin at the
 # centre, y up, scaled to fit the window (the game's own layout rule).
 CANVAS = (1080.0, 1920.0)
-MENU_BUTTON = (468.0, 712.0)
+class FromTopRight(tuple):
+    """A canvas point held to the window's top right corner (a desktop's safe
+    area is the whole window): canvas units from that corner, y up."""
+
+
+MENU_BUTTON = FromTopRight((-80.0, -90.0))
 CLOSE_BUTTON = (400.0, 590.0)  # on the open menu's board, at its upper right
 PLAY_AREA = (0.0, -300.0)  # over the table, below the machine
 
@@ -195,6 +200,8 @@ class Game:
         """The window pixel (from its top left) of a canvas point, for the window's size now."""
         width, height = self.size()
         scale = min(width / CANVAS[0], height / CANVAS[1])
+        if isinstance(canvas_point, FromTopRight):
+            return round(width + canvas_point[0] * scale), round(-canvas_point[1] * scale)
         return round(width / 2 + canvas_point[0] * scale), round(height / 2 - canvas_point[1] * scale)
 
     def xdotool(self, *arguments):
