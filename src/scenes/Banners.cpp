@@ -43,6 +43,8 @@ Object& Plate(Scene& scene, const char* name, Object& bar, float edge, const Spr
   image.SetNativeSize();
   image.takesPresses = false;  // the table under a passing banner can still be played
   banner.AddComponent<LayoutPart>(name, LayoutPart::Kind::BANNER);
+  // Sized by its bar from the start, before the first frame.
+  if (SpreadToScreenEdges* spread = bar.GetComponent<SpreadToScreenEdges>()) spread->Place();
   return banner;
 }
 

@@ -54,9 +54,13 @@ CameraFraming::View ColumnFrame() {
   return {"column",
           CAMERA_POSITION,
           CAMERA_ANGLES,
-          {{side, top, BACK_Z}, {-side, top, BACK_Z}, {side, bottom, FRONT_Z}, {-side, bottom, FRONT_Z}},
+          // and the first round's drop point over its board.
+          {{side, top, BACK_Z}, {-side, top, BACK_Z}, {side, bottom, FRONT_Z}, {-side, bottom, FRONT_Z},
+           Vector3{0.0f, ROUND1_Y, BOARD_Z} + Quaternion::Euler({SEESAW_LEAN, 0.0f, 0.0f}) * SEESAW_BALL_DROP +
+               Vector3{0.0f, BALL_RADIUS, 0.0f}},
           plan::BET_PORTRAIT,
-          plan::BET_LANDSCAPE};
+          plan::BET_LANDSCAPE,
+          {}};
 }
 
 void BuildCameraAndLight(Scene& scene) {

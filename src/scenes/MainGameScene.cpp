@@ -23,6 +23,8 @@
 #include "engine/ui/LayoutPart.h"
 #include "engine/ui/PlayArea.h"
 #include "game/bonus/CameraWork.h"
+#include "game/bonus/LottaryField.h"
+#include "game/bonus/Lottary03.h"
 #include "game/presentation/BGM.h"
 #include "game/presentation/DigitSystem.h"
 #include "game/state/Globals.h"
@@ -97,7 +99,8 @@ CameraFraming::View TableFrame() {
            {slotEnd, SLOT_ROW_CENTRE.y, SLOT_ROW_CENTRE.z}, {-slotEnd, SLOT_ROW_CENTRE.y, SLOT_ROW_CENTRE.z},
            {0.0f, signTop, FIRST_LOTTERY_POSITION.z + 7.34f}},
           plan::TABLE_PORTRAIT,
-          plan::TABLE_LANDSCAPE};
+          plan::TABLE_LANDSCAPE,
+          {}};
 }
 
 // A bonus field's floor, its rim and what stands over its back rim.
@@ -117,7 +120,9 @@ CameraFraming::View VoxelFrame() {
           {VOXEL_CAMERA_TILT, CAMERA_ANGLES.y, CAMERA_ANGLES.z},
           FieldCorners(VOXEL_TRAY_CENTRE, VOXEL_TRAY_WIDTH, VOXEL_TRAY_DEPTH, VOXEL_RIM_HEIGHT, VOXEL_SIGN_HEIGHT),
           plan::BONUS_PORTRAIT,
-          plan::BONUS_LANDSCAPE};
+          plan::BONUS_LANDSCAPE,
+          {{game::Lottary03::DROP_MIN_X - 2.0f * BONUS_BALL_RADIUS, game::Lottary03::DROP_Y, game::Lottary03::DROP_Z},
+           {game::Lottary03::DROP_MAX_X + 2.0f * BONUS_BALL_RADIUS, game::Lottary03::DROP_Y, game::Lottary03::DROP_Z}}};
 }
 
 CameraFraming::View JackpotFrame() {
@@ -127,7 +132,10 @@ CameraFraming::View JackpotFrame() {
           FieldCorners(JACKPOT_FIELD_CENTRE, JACKPOT_FIELD_WIDTH, JACKPOT_FIELD_DEPTH,
                        JACKPOT_RIM_HEIGHT + JACKPOT_FLOOR_RISE, JACKPOT_BOARD_HEIGHT),
           plan::BONUS_PORTRAIT,
-          plan::BONUS_LANDSCAPE};
+          plan::BONUS_LANDSCAPE,
+          // The ball, a ball's width either side of where it drops in.
+          {JACKPOT_BALL_DROP + Vector3{2.0f * BONUS_BALL_RADIUS, 0.0f, 0.0f},
+           JACKPOT_BALL_DROP - Vector3{2.0f * BONUS_BALL_RADIUS, 0.0f, 0.0f}}};
 }
 
 void BuildCameraAndLight(Scene& scene) {

@@ -76,10 +76,11 @@ inline constexpr float CLOSEST_FIELD_OF_VIEW = 40.0f;
 // The bet game: its counter at the top, the bet row and the prompt at the bottom.
 inline constexpr Placement BET_COINS_PORTRAIT{TOP_CENTRE, {-310.0f, -COUNTER_DROP}};
 inline constexpr Placement BET_COINS_LANDSCAPE{TOP_LEFT, {220.0f, -COUNTER_DROP}};
-inline constexpr float BET_ROW_LIFT = 110.0f;     // the bet buttons' centre over the safe area's bottom
-inline constexpr float BET_PROMPT_LIFT = 270.0f;  // the prompt's centre
-inline constexpr float BET_NOTICE_LIFT = 470.0f;  // a refused bet's notice
-inline constexpr float BET_BAND = 360.0f;         // the buttons and the prompt
+// The bet row stands over the advert's strip (150 units along the bottom).
+inline constexpr float BET_ROW_LIFT = 225.0f;     // the bet buttons' centre over the safe area's bottom
+inline constexpr float BET_PROMPT_LIFT = 380.0f;  // the prompt's centre
+inline constexpr float BET_NOTICE_LIFT = 560.0f;  // a refused bet's notice
+inline constexpr float BET_BAND = 460.0f;         // the buttons and the prompt
 inline constexpr CameraFraming::Strips BET_PORTRAIT{0.0f, TOP_ROW, 0.0f, BET_BAND};
 inline constexpr CameraFraming::Strips BET_LANDSCAPE{CORNER_COLUMN, LANDSCAPE_TOP_MARGIN, CORNER_COLUMN, BET_BAND};
 

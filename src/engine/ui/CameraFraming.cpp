@@ -63,6 +63,10 @@ CameraFraming::Framing CameraFraming::FramingFor(const View& view, int screenWid
     sideways.Add(local.x / (local.z * aspect));
     upward.Add(local.y / local.z);
   }
+  for (Vector3 world : view.acrossPoints) {
+    const Vector3 local = toCamera.MultiplyPoint(world);
+    if (local.z > 0.0f) sideways.Add(local.x / (local.z * aspect));
+  }
   if (across.high <= across.low || upDown.high <= upDown.low) return {fieldOfView, {}};  // no room left
   const float least = std::tan(fieldOfView * 0.5f * DEG_TO_RAD);
   const float most = std::tan(widestField * 0.5f * DEG_TO_RAD);

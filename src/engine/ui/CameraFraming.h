@@ -36,6 +36,9 @@ class CameraFraming : public Component {
     std::vector<Vector3> points;  // world
     Strips portrait;
     Strips landscape;
+    // World points that must show across the screen only, whatever their
+    // height: where a ball drops in from over the top of the view.
+    std::vector<Vector3> acrossPoints;
   };
 
   // How a view is framed on a screen: the camera's settings.

@@ -107,6 +107,30 @@ TEST_F(TableCamera, TheClipMatrixAgreesWithTheScreenProjection) {
   }
 }
 
+// A shifted lens moves the whole picture: half the screen's height up for a
+// shift of 0.5, whatever the point's depth; the matrix the renderer draws
+// with and the way back from the screen shift with it.
+TEST_F(TableCamera, AShiftedLensMovesThePictureAndTheClipMatrixAndTheWayBackAgree) {
+  const Vector3 points[] = {{0, 0, 7.23f}, {4.5f, 0, 20}, {-3, 2, 12}};
+  Vector3 unshifted[3];
+  for (int i = 0; i < 3; ++i) unshifted[i] = camera->WorldToScreenPoint(points[i], WIDTH, HEIGHT);
+  camera->lensShift = {-0.2f, 0.5f};
+  Matrix4 clip = camera->ViewProjectionMatrix(static_cast<float>(WIDTH) / HEIGHT);
+  for (int i = 0; i < 3; ++i) {
+    const Vector3 p = points[i];
+    Vector3 screen = camera->WorldToScreenPoint(p, WIDTH, HEIGHT);
+    EXPECT_NEAR(screen.x, unshifted[i].x - 0.1f * WIDTH, 0.05f);
+    EXPECT_NEAR(screen.y, unshifted[i].y + 0.25f * HEIGHT, 0.05f);
+    float x = clip.m[0][0] * p.x + clip.m[1][0] * p.y + clip.m[2][0] * p.z + clip.m[3][0];
+    float y = clip.m[0][1] * p.x + clip.m[1][1] * p.y + clip.m[2][1] * p.z + clip.m[3][1];
+    float w = clip.m[0][3] * p.x + clip.m[1][3] * p.y + clip.m[2][3] * p.z + clip.m[3][3];
+    EXPECT_NEAR((x / w + 1.0f) * 0.5f * WIDTH, screen.x, 0.05f);
+    EXPECT_NEAR((y / w + 1.0f) * 0.5f * HEIGHT, screen.y, 0.05f);
+    Vector3 back = camera->ScreenToWorldPoint(screen, WIDTH, HEIGHT);
+    EXPECT_NEAR(Distance(back, p), 0.0f, 1e-3f);
+  }
+}
+
 TEST_F(TableCamera, MainIsTheFirstActiveEnabledCamera) {
   EXPECT_EQ(Camera::Main(*world.scene), camera);
   Object& second = world.scene->CreateObject("Second Camera");

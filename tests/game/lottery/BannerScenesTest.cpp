@@ -142,8 +142,10 @@ TEST_F(BannerScenes, TheChanceAndTheWinPassAtHeightsOfTheirOwnInBothGames) {
     world.runtime.StartScene(scene);
     const float chanceY = Find(CHANCE_BANNER).GetTransform().Position().y;
     const float winY = Find(winBanner).GetTransform().Position().y;
-    const float chanceHalf = Find(CHANCE_BANNER).GetComponent<Image>()->size.y * 0.5f;
-    const float winHalf = Find(winBanner).GetComponent<Image>()->size.y * 0.5f;
+    // Half their heights as drawn, at their scale.
+    const float chanceHalf =
+        Find(CHANCE_BANNER).GetComponent<Image>()->size.y * 0.5f * Find(CHANCE_BANNER).GetTransform().LossyScale().y;
+    const float winHalf = Find(winBanner).GetComponent<Image>()->size.y * 0.5f * Find(winBanner).GetTransform().LossyScale().y;
     EXPECT_GT(chanceY - chanceHalf, winY + winHalf) << "a win may pass while a chance is still leaving";
     EXPECT_LT(chanceY + chanceHalf, Canvas::REFERENCE_HEIGHT * 0.5f - 170.0f) << "under the counters";
     // Clear of the advert's strip along the bottom (150 canvas units tall).
