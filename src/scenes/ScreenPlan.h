@@ -65,7 +65,7 @@ inline constexpr float LANDSCAPE_TOP_MARGIN = 50.0f;
 inline constexpr float BANNER_BAND = 720.0f;
 inline constexpr float CORNER_COLUMN = 440.0f;
 inline constexpr CameraFraming::Strips TABLE_PORTRAIT{0.0f, TOP_ROW, 0.0f, BANNER_BAND};
-inline constexpr CameraFraming::Strips TABLE_LANDSCAPE{0.0f, LANDSCAPE_TOP_MARGIN, 0.0f, BANNER_BAND};
+inline constexpr CameraFraming::Strips TABLE_LANDSCAPE{0.0f, TOP_ROW, 0.0f, BANNER_BAND};
 inline constexpr CameraFraming::Strips BONUS_PORTRAIT{0.0f, TOP_ROW, 0.0f, BANNER_BAND};
 inline constexpr CameraFraming::Strips BONUS_LANDSCAPE{CORNER_COLUMN, LANDSCAPE_TOP_MARGIN, CORNER_COLUMN, BANNER_BAND};
 
