@@ -27,6 +27,8 @@ struct ScreenInsets {
   int top = 0;
   int right = 0;
   int bottom = 0;
+
+  bool operator==(const ScreenInsets&) const = default;
 };
 
 class Screen {

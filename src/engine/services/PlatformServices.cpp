@@ -4,6 +4,7 @@
 #include "engine/platform/Pointer.h"
 #include "engine/platform/Screen.h"
 #include "engine/services/Window.h"
+#include "engine/ui/ScreenPlaced.h"
 
 namespace zorvex {
 
@@ -13,7 +14,12 @@ void PlatformServices::ProcessEvents(Runtime& runtime) {
   Pointer::LatchFrame();
   Keyboard::LatchFrame();
   if (hook_) hook_->AfterLatch(runtime);
-  if (Scene* scene = runtime.CurrentScene()) router_.Route(*scene, Screen::Width(), Screen::Height());
+  Scene* scene = runtime.CurrentScene();
+  if (!scene) return;
+  const ScreenShape now{Screen::Width(), Screen::Height(), Screen::SafeInsets()};
+  if (!(now == routedFor_)) PlaceForScreen(*scene);
+  routedFor_ = now;
+  router_.Route(*scene, now.width, now.height);
 }
 
 void PlatformServices::Render(Scene& scene) {

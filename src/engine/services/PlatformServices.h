@@ -2,12 +2,16 @@
 // The platform's part of every frame (see Runtime.h): first the window's
 // events (when there is a window), then the pointer latched for the frame
 // and routed to the scene's controls; later, the scene drawn by the renderer
-// and shown in the window.
+// and shown in the window. Where the screen's size or safe area changed
+// since the last frame's routing, the scene is placed for the new screen
+// (ScreenPlaced.h) before the presses are routed, so a press lands on the
+// control where the player sees it on the resized screen.
 //
 // Headless runs and tests use it without a window and with the null
 // renderer: the pointer is then fed by the test or the autoplayer.
 
 #include "engine/core/Runtime.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/PointerRouter.h"
 
@@ -44,6 +48,14 @@ class PlatformServices : public FrameServices {
   Window* window_;
   InputHook* hook_ = nullptr;
   PointerRouter router_;
+  // The screen the scene was last routed for; none before the first frame.
+  struct ScreenShape {
+    int width = 0;
+    int height = 0;
+    ScreenInsets insets;
+    bool operator==(const ScreenShape&) const = default;
+  };
+  ScreenShape routedFor_;
 };
 
 }  // namespace zorvex

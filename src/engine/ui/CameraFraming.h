@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/ScreenPlaced.h"
 
 namespace zorvex {
 
-class CameraFraming : public Component {
+class CameraFraming : public ScreenPlaced {
  public:
   // Canvas units kept clear inside each edge of the safe area.
   struct Strips {
@@ -51,10 +51,9 @@ class CameraFraming : public Component {
   float widestField = 120.0f;  // vertical, degrees: the most, however narrow the screen
   std::vector<View> views;
 
-  void Start() override { Frame(); }
-  void Update() override { Frame(); }
   // Sets the camera's framing for the current screen and pose now.
   void Frame();
+  void Place() override { Frame(); }
   // The name of the view nearest the camera now; empty without views.
   const std::string& NearestView() const;
 

@@ -7,12 +7,12 @@
 // frame, as the window changes size. For objects at the top of the
 // hierarchy (their placement is on the canvas).
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/ScreenPlaced.h"
 
 namespace zorvex {
 
-class SafeAreaAnchor : public Component {
+class SafeAreaAnchor : public ScreenPlaced {
  public:
   struct Placement {
     // The point of the safe area: (0, 0) its bottom-left corner, (1, 1) its top-right.
@@ -26,10 +26,8 @@ class SafeAreaAnchor : public Component {
   Placement portrait;
   Placement landscape;
 
-  void Start() override { Place(); }
-  void Update() override { Place(); }
   // Places the object now (also right after creation, before the first frame).
-  void Place();
+  void Place() override;
 
   // Whether the screen is wider than it is tall.
   static bool Landscape(int screenWidth, int screenHeight) { return screenWidth > screenHeight; }

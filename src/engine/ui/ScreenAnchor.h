@@ -6,11 +6,11 @@
 // visible area, re-fitting every frame as the window changes size. For
 // objects at the top of the hierarchy (their placement is on the canvas).
 
-#include "engine/core/Component.h"
+#include "engine/ui/ScreenPlaced.h"
 
 namespace zorvex {
 
-class ScreenAnchor : public Component {
+class ScreenAnchor : public ScreenPlaced {
  public:
   enum class Fit {
     COVER,   // the whole visible canvas
@@ -24,10 +24,8 @@ class ScreenAnchor : public Component {
   float height = 0.0f;  // canvas units, BOTTOM only
   float lift = 0.0f;    // canvas units, BOTTOM only
 
-  void Start() override { Place(); }
-  void Update() override { Place(); }
   // Fits the object's image now (also right after creation, before the first frame).
-  void Place();
+  void Place() override;
 };
 
 }  // namespace zorvex

@@ -10,11 +10,11 @@
 // window's edge rather than appearing in the middle of it. The children's
 // own x scale is theirs no longer: it undoes the spread.
 
-#include "engine/core/Component.h"
+#include "engine/ui/ScreenPlaced.h"
 
 namespace zorvex {
 
-class SpreadToScreenEdges : public Component {
+class SpreadToScreenEdges : public ScreenPlaced {
  public:
   SpreadToScreenEdges() = default;
   explicit SpreadToScreenEdges(float childScale_) : childScale(childScale_) {}
@@ -22,10 +22,8 @@ class SpreadToScreenEdges : public Component {
   // The children's own size, the same on every screen.
   float childScale = 1.0f;
 
-  void Start() override { Place(); }
-  void Update() override { Place(); }
   // The spread for the screen now (also right after creation, before the first frame).
-  void Place();
+  void Place() override;
 
   // How much wider than the reference canvas the visible screen is; at least 1.
   static float Spread();
