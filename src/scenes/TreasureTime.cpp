@@ -97,9 +97,11 @@ Object& BuildOverlay(Scene& scene) {
   Image& back = board.AddComponent<Image>(&Board(), Vector2{});
   back.SetNativeSize();
   back.takesPresses = false;
+  back.SetEnabled(false);  // the game shows it with the cards
   board.AddComponent<LayoutPart>("treasure board", LayoutPart::Kind::FIELD);
 
   game::TreasureGame& game = overlay.AddComponent<game::TreasureGame>();
+  game.board = board;
   for (size_t k = 0; k < Pictures().size(); ++k) game.treasureSprite[k] = &Pictures()[k];
   const Ref<game::TreasureGame> gameRef = game;
   for (int i = 0; i < game::TreasureGame::CARD_COUNT; ++i) {

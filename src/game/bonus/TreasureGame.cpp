@@ -83,10 +83,13 @@ Sequence TreasureGame::StartTreasureGame() {
     card->GetTransform().SetLocalPosition({at.x, startY[i], at.z});
     if (Image* image = card->GetComponent<Image>()) image->SetEnabled(true);
   }
+  if (Image* back = ImageOf(board)) back->SetEnabled(true);
   for (float j = 0.0f; j <= 1.0f; j += SLIDE_STEP) {
     SetCardsY(startY, goalY, j);
+    SetBoardAlpha(j);
     co_await NextPhysicsStep();
   }
+  SetBoardAlpha(1.0f);
 
   while (!isFinishGame) co_await NextPhysicsStep();
   co_await Seconds(FINISH_SECONDS);
@@ -95,6 +98,7 @@ Sequence TreasureGame::StartTreasureGame() {
     SetCardsY(goalY, startY, j);
     for (const ObjectRef& picture : gameWin)
       if (Image* image = ImageOf(picture)) image->color = Color(1.0f, 1.0f, 1.0f, 1.0f - j);
+    SetBoardAlpha(1.0f - j);
     co_await NextPhysicsStep();
   }
 
@@ -163,6 +167,7 @@ Sequence TreasureGame::SelectButton(int32_t id) {
     co_await NextPhysicsStep();
   }
   SetScale(card, {1.0f, 1.0f, 1.0f});
+  if (hit == HIT::FIN) StartSequence(TurnOverTheRest());
 
   const float x = static_cast<float>(count % TALLY_ROW) * TALLY_SPACING + TALLY_LEFT_X;
   const float y = TALLY_TOP_Y - static_cast<float>(count / TALLY_ROW) * TALLY_SPACING;
@@ -199,6 +204,34 @@ Sequence TreasureGame::SizeAnimation(ObjectRef obj) {
     SetGrowth(obj, i);
     co_await NextPhysicsStep();
   }
+}
+
+// The game is over: every card still closed turns over together, with the
+// same squeeze and unfold as a pick, and shows its prize shaded. Nothing is
+// won by it, and the deck is left as it was.
+Sequence TreasureGame::TurnOverTheRest() {
+  std::vector<size_t> closed;
+  for (size_t k = 0; k < pocketHit.size(); ++k)
+    if (pocketHit[k] != HIT::OUT) closed.push_back(k);
+  for (float i = 0.0f; i <= 1.0f; i += SLIDE_STEP) {
+    for (size_t k : closed) SetScale(treasureButton[k], {1.0f - i, 1.0f, 1.0f});
+    co_await NextPhysicsStep();
+  }
+  for (size_t k : closed) {
+    if (Image* image = ImageOf(treasureButton[k])) {
+      image->sprite = treasureSprite[static_cast<size_t>(PictureOf(pocketHit[k]))];
+      image->color = Color(UNPICKED_SHADE, UNPICKED_SHADE, UNPICKED_SHADE, 1.0f);
+    }
+  }
+  for (float i = 0.0f; i <= 1.0f; i += SLIDE_STEP) {
+    for (size_t k : closed) SetScale(treasureButton[k], {i, 1.0f, 1.0f});
+    co_await NextPhysicsStep();
+  }
+  for (size_t k : closed) SetScale(treasureButton[k], {1.0f, 1.0f, 1.0f});
+}
+
+void TreasureGame::SetBoardAlpha(float alpha) {
+  if (Image* back = ImageOf(board)) back->color = Color(1.0f, 1.0f, 1.0f, alpha);
 }
 
 void TreasureGame::StopButton(Component& bt) { bt.SetEnabled(false); }

@@ -4,9 +4,12 @@
 // taps them one at a time, each flips over to show its prize and a small
 // copy of the prize joins the tally at the top. Prizes add coins to the
 // game's total, double it (and the tally with it), queue a jackpot chance
-// or switch the slot to super fever; the FIN card ends the game. Then the
-// cards slide away, the total is owed at once, a win banner is queued,
-// `isFinish` tells the voxel lottery, and the overlay removes itself.
+// or switch the slot to super fever; the FIN card ends the game, and the
+// cards not picked turn over too, shaded, so the player sees what was left.
+// Then the cards slide away, the total is owed at once, a win banner is
+// queued, `isFinish` tells the voxel lottery, and the overlay removes itself.
+// The board behind the cards shows only while the cards are up, so that it
+// never stands empty on the screen.
 //
 // A tap closes the gate and every reveal but FIN opens it again, so the next
 // card may be opened while the last is still unfolding; each flip takes its
@@ -53,6 +56,8 @@ class TreasureGame : public Component {
   static constexpr float TALLY_SCALE = 0.5f;
   static constexpr float TALLY_GROW_FROM = 2.5f;  // a new picture shrinks from this to TALLY_SCALE
   static constexpr float COPY_DROP = 64.0f;       // an X2 copy sits this much below its picture
+  // The shade of a card turned over at the end without being picked.
+  static constexpr float UNPICKED_SHADE = 0.55f;
 
   // Settings, from the overlay's template: the fifteen cards (each with a
   // screen image, disabled until the cards slide in, and a button that calls
@@ -60,6 +65,9 @@ class TreasureGame : public Component {
   // 1 WIN10, 2 WIN20, 3 WIN50, 4 JPC, 5 X2, 6 SUPER_FEVER, 7 FIN.
   std::array<ObjectRef, CARD_COUNT> treasureButton;
   std::array<const Sprite*, PICTURE_COUNT> treasureSprite{};
+  // The board behind the cards (a screen image, disabled in the template):
+  // shown as the cards come up, faded out with the tally as they go.
+  ObjectRef board;
 
   // True once a treasure game has paid and removed itself: the voxel
   // lottery's handshake, which clears it before it spawns the overlay.
@@ -85,6 +93,8 @@ class TreasureGame : public Component {
   Object& MakeTallyPicture(const Sprite* picture, float x, float y);
   void SetCardsY(const std::array<float, CARD_COUNT>& from, const std::array<float, CARD_COUNT>& to, float progress);
   void DoubleTheTally();
+  Sequence TurnOverTheRest();
+  void SetBoardAlpha(float alpha);
 
   std::array<HIT, CARD_COUNT> pocketHit = DECK;
   int32_t count = 0;

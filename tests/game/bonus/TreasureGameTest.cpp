@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -215,6 +216,54 @@ TEST_F(TreasureGameTest, NoCardOpensAfterFin) {
   EXPECT_FALSE(game->CanPushButton());
   Open(HIT::WIN50);
   EXPECT_EQ(game->TotalWin(), 0);
+}
+
+// Picked or not, every card shows its prize once FIN has ended the game;
+// those not picked are shaded, win nothing and stay in the deck as they were.
+TEST_F(TreasureGameTest, FinTurnsOverTheCardsNotPickedShadedAndWinsNothingByThem) {
+  Begin();
+  world.RunSteps(START + SLIDE + 1);
+  Open(HIT::WIN20);
+  const std::array<HIT, TreasureGame::CARD_COUNT> before = game->PocketHit();
+  for (size_t k = 0; k < before.size(); ++k) {
+    if (before[k] == HIT::OUT) continue;
+    EXPECT_EQ(game->treasureButton[k]->GetComponent<Image>()->sprite, game->treasureSprite[0]) << "card " << k << " closed";
+  }
+  Open(HIT::FIN);
+  EXPECT_EQ(game->TotalWin(), 20);
+  for (size_t k = 0; k < before.size(); ++k) {
+    const Image& card = *game->treasureButton[k]->GetComponent<Image>();
+    const HIT shown = before[k] == HIT::OUT ? HIT::WIN20 : before[k];
+    EXPECT_EQ(card.sprite, Picture(shown)) << "card " << k;
+    EXPECT_NEAR(game->treasureButton[k]->GetTransform().LocalScale().x, 1.0f, 1e-6f) << "card " << k << " unfolded";
+    const bool picked = before[k] == HIT::OUT || before[k] == HIT::FIN;
+    EXPECT_FLOAT_EQ(card.color.r, picked ? 1.0f : TreasureGame::UNPICKED_SHADE) << "card " << k;
+    if (before[k] != HIT::FIN) {
+      EXPECT_EQ(game->PocketHit()[k], before[k]) << "card " << k << " left in the deck";
+    }
+  }
+  world.RunSteps(3 * SECOND + SLIDE + 2);
+  EXPECT_EQ(WinInfo::winBuf.back(), 20) << "the shown cards pay nothing";
+}
+
+// The board behind the cards never stands empty: hidden while the banner
+// plays, up with the cards, faded out as they go.
+TEST_F(TreasureGameTest, TheBoardShowsOnlyWhileTheCardsAreUp) {
+  Begin();
+  const ObjectRef board = game->board;
+  ASSERT_TRUE(board);
+  const Image& back = *board->GetComponent<Image>();
+  world.RunSteps(START - 2);
+  EXPECT_FALSE(back.Enabled()) << "no board before the cards";
+  world.RunSteps(2 + SLIDE + 1);
+  EXPECT_TRUE(back.Enabled());
+  EXPECT_FLOAT_EQ(back.color.a, 1.0f);
+  Open(HIT::FIN);
+  // FIN shows at the end of its squeeze; three seconds on, halfway out.
+  world.RunSteps(SLIDE + 3 * SECOND + SLIDE / 2 - (FLIP + 1));
+  ASSERT_TRUE(overlay);
+  EXPECT_LT(back.color.a, 0.8f) << "fading with the cards going";
+  EXPECT_GT(back.color.a, 0.2f);
 }
 
 }  // namespace
