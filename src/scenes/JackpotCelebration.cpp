@@ -7,6 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenAnchor.h"
 #include "game/bonus/JackpotAnim.h"
+#include "game/presentation/DigitSystem.h"
+#include "scenes/Lettering.h"
+#include "scenes/Pictures.h"
 
 namespace zorvex::scenes {
 namespace {
@@ -15,6 +18,10 @@ namespace {
 constexpr Color FILTER_COLOR{0.0f, 0.0f, 0.05f, 0.72f};
 // The logo and its glows sit a little above the middle of the screen.
 constexpr float LOGO_Y = 120.0f;
+// The amount won under the title, in the banners' gold digits, "COINS" under it.
+constexpr float AMOUNT_Y = LOGO_Y - 200.0f;
+constexpr float AMOUNT_SCALE = 1.5f;
+constexpr float COINS_Y = AMOUNT_Y - 130.0f;
 
 const Sprite& Logo() {
   static const Sprite logo = [] {
@@ -33,6 +40,18 @@ const Sprite& Logo() {
     return picture.ToSprite("JackpotLogo");
   }();
   return logo;
+}
+
+const Sprite& CoinsCaption() {
+  static const Sprite caption = [] {
+    constexpr float W = 420.0f, H = 90.0f;
+    Picture picture(static_cast<int>(W), static_cast<int>(H));
+    picture.DrawText("COINS", lettering::Style(FontFace::SERIF_BOLD, 72, Paint::Vertical(Color::Hex(0xFFF6C8), Color::Hex(0xE8850C)),
+                                               6, Color::Hex(0x5A1400)),
+                     {W * 0.5f, H * 0.5f});
+    return picture.ToSprite("JackpotCoins");
+  }();
+  return caption;
 }
 
 // A soft round light, white at its heart, for the flash and the glow.
@@ -78,6 +97,16 @@ Object& BuildOverlay(Scene& scene) {
   Object& face = Layer(scene, "JackpotLogoFace", logo, Logo(), 1.0f);
   face.GetTransform().SetLocalPosition({0.0f, LOGO_Y, 0.0f});
   anim.jackpotObj = logo;
+
+  Object& amount = scene.CreateObject(JACKPOT_AMOUNT, &logo);
+  amount.GetTransform().SetLocalPosition({0.0f, AMOUNT_Y, 0.0f});
+  amount.GetTransform().SetLocalScale({AMOUNT_SCALE, AMOUNT_SCALE, 1.0f});
+  game::DigitSystem& digits = amount.AddComponent<game::DigitSystem>();
+  digits.numberSprite = Pictures::BannerDigits();
+  digits.centerMode = game::DigitSystem::CENTERING::CENTER;
+  anim.amountDisplay = digits;
+  Object& coins = Layer(scene, "JackpotCoins", logo, CoinsCaption(), 1.0f);
+  coins.GetTransform().SetLocalPosition({0.0f, COINS_Y, 0.0f});
   return overlay;
 }
 

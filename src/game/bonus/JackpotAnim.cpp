@@ -26,6 +26,11 @@ void PlaceLogo(const ObjectRef& logo, float progress, float from, float to) {
 
 }  // namespace
 
+void JackpotAnim::ShowAmount(int32_t coins) {
+  amount = coins;
+  if (CounterDisplay* display = amountDisplay.Get()) display->SetValue(coins);
+}
+
 void JackpotAnim::Start() { StartSequence(StartJackpotAnim()); }
 
 Sequence JackpotAnim::StartJackpotAnim() {

@@ -1,17 +1,21 @@
 #pragma once
 // The jackpot celebration: an overlay that dims the game, drops the jackpot
 // logo in from above, flashes and glows, holds, then lifts the logo away as
-// the dimming fades, and removes itself. It pays nothing; the jackpot chance
-// pays six seconds after it spawned the overlay, while the celebration runs.
+// the dimming fades, and removes itself. The logo carries the amount won,
+// which the jackpot chance gives it as it spawns the overlay. It pays
+// nothing; the jackpot chance pays six seconds after it spawned the overlay,
+// while the celebration runs.
 //
 // Two seconds' wait, the logo's drop (20 physics steps), the flash (101),
 // two seconds' hold, the exit (20): four seconds and 141 steps in all.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/sequence/Sequence.h"
+#include "game/state/CounterDisplay.h"
 
 namespace zorvex::game {
 
@@ -31,9 +35,18 @@ class JackpotAnim : public Component {
   ObjectRef filterObj;
   ObjectRef jackpotObj;
   std::vector<ObjectRef> jackpotAddiveObj;
+  // The amount won, on the logo; none: the logo alone.
+  Ref<CounterDisplay> amountDisplay;
+
+  // The coins this jackpot pays, for the amount on the logo.
+  void ShowAmount(int32_t coins);
+  int32_t Amount() const { return amount; }
 
   void Start() override;
   Sequence StartJackpotAnim();
+
+ private:
+  int32_t amount = 0;
 };
 
 }  // namespace zorvex::game

@@ -7,6 +7,7 @@
 #include "engine/platform/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sequence/Waits.h"
+#include "game/bonus/JackpotAnim.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/WinInfo.h"
 #include "game/presentation/BGM.h"
@@ -118,7 +119,10 @@ Sequence LottaryField::Award() {
       co_await Seconds(NEXT_WAIT);
       break;
     case POCKET::JP:
-      if (jackpotCanvas) GetScene().Spawn(*jackpotCanvas, Vector3{});  // an overlay: its template places it
+      if (jackpotCanvas) {
+        Object& celebration = GetScene().Spawn(*jackpotCanvas, Vector3{});  // an overlay: its template places it
+        if (JackpotAnim* anim = celebration.GetComponent<JackpotAnim>()) anim->ShowAmount(jackpot);
+      }
       co_await Seconds(JACKPOT_PAY_DELAY);
       StaticValue::PayIntoQueue(jackpot);
       InsertCoin::isJackpot = true;

@@ -14,6 +14,9 @@
 #include "engine/core/Resources.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "game/bonus/JackpotAnim.h"
+#include "game/presentation/DigitSystem.h"
 #include "game/bonus/BonusFixture.h"
 #include "game/bonus/PJPCPocket.h"
 #include "game/lottery/ChanceInfo.h"
@@ -21,6 +24,8 @@
 #include "game/state/SE.h"
 #include "game/state/StaticValue.h"
 #include "game/table/InsertCoin.h"
+#include "scenes/JackpotCelebration.h"
+#include "scenes/Pictures.h"
 #include "scenes/TableLayout.h"
 #include "support/CaseNames.h"
 
@@ -187,6 +192,31 @@ TEST_F(LottaryFieldTest, NextNextJackpotPaysFourThousandIntoTheShower) {
   world.RunSteps(AFTER_AWARD + 2);
   EXPECT_TRUE(ended);
   EXPECT_EQ(StaticValue::winCoins, 4000);
+}
+
+// The celebration's logo carries the jackpot that this chance pays, grown
+// by its NEXT pockets, in the banners' digits.
+TEST_F(LottaryFieldTest, TheCelebrationShowsTheJackpotItPays) {
+  scenes::RegisterJackpotCelebration();
+  field->jackpotCanvas = Resources::Load(scenes::JACKPOT_CANVAS_TEMPLATE);
+  Begin();
+  Catch(POCKET::NEXT);
+  world.RunSteps(NEXT_WAIT + 1);
+  Catch(POCKET::JP);
+  Object* celebration = world.scene->Find("JackpotCanvas");
+  ASSERT_NE(celebration, nullptr);
+  EXPECT_EQ(celebration->GetComponent<JackpotAnim>()->Amount(), 3000);
+  Object* amount = world.scene->Find(scenes::JACKPOT_AMOUNT);
+  ASSERT_NE(amount, nullptr);
+  world.RunSteps(1);  // the digits are drawn on the next physics step
+  const auto& row = amount->GetComponent<DigitSystem>()->SpriteList();
+  ASSERT_EQ(row.size(), 4u);
+  const std::array<int, 4> unitsFirst{0, 0, 0, 3};
+  for (size_t i = 0; i < row.size(); ++i)
+    EXPECT_EQ(row[i]->GetComponent<Image>()->sprite, scenes::Pictures::BannerDigits()[static_cast<size_t>(unitsFirst[i])])
+        << "digit " << i;
+  world.RunSteps(JACKPOT_WAIT);
+  EXPECT_EQ(StaticValue::winCoins, 3000) << "what it showed is what it paid";
 }
 
 TEST_F(LottaryFieldTest, ACoinPocketEndsTheChanceAndTheDisplayReturnsTo2000TwoSecondsLater) {
