@@ -133,21 +133,23 @@ Sprite PaintBetButton(int amount) {
 }
 
 struct Painted {
-  std::array<Sprite, 3> prompt;
-  std::array<const Sprite*, 3> promptPointers{};
+  std::array<Sprite, game::BetTapToStart::INFO_COUNT> prompt;
+  std::array<const Sprite*, game::BetTapToStart::INFO_COUNT> promptPointers{};
   std::array<Sprite, 10> digits;
   std::array<const Sprite*, 10> digitPointers{};
   std::array<RoundSigns, 5> signs;
   std::array<Sprite, 5> plates;
   Sprite noCoins;
   Sprite betAboveCoins;
+  Sprite outLanding;
 
   Painted() {
     const int w = BetPictures::PROMPT_WIDTH, h = BetPictures::PROMPT_HEIGHT;
     prompt[0] = PaintPlate(w, h, 0x38E1FF, "TAP TO START", nullptr, "BetPrompt.Tap");
     prompt[1] = PaintPlate(w, h, 0xFF4FD8, "JACKPOT CHANCE!", "after the balls in play", "BetPrompt.ChanceWaits");
     prompt[2] = PaintPlate(w, h, 0x9AA7B8, "GET READY", nullptr, "BetPrompt.Locked");
-    for (size_t i = 0; i < 3; ++i) promptPointers[i] = &prompt[i];
+    prompt[3] = PaintPlate(w, h, 0xFF4FD8, "JACKPOT CHANCE!", "tap to start: free", "BetPrompt.ChanceReady");
+    for (size_t i = 0; i < prompt.size(); ++i) promptPointers[i] = &prompt[i];
     for (int d = 0; d < 10; ++d) {
       digits[static_cast<size_t>(d)] = PaintCountDigit(d);
       digitPointers[static_cast<size_t>(d)] = &digits[static_cast<size_t>(d)];
@@ -160,6 +162,7 @@ struct Painted {
     }
     noCoins = PaintPlate(760, 170, 0xFF5E7A, "NO COINS LEFT", "win coins on the PUSHER GAME", "BetNotice.NoCoins");
     betAboveCoins = PaintPlate(760, 170, 0xFFB020, "NOT ENOUGH COINS", "lower the bet to play", "BetNotice.BetAbove");
+    outLanding = PaintPlate(260, 110, 0xFF5E7A, "OUT", nullptr, "BetOutLanding");
   }
 };
 
@@ -170,7 +173,7 @@ const Painted& All() {
 
 }  // namespace
 
-const std::array<const Sprite*, 3>& BetPictures::PromptPictures() { return All().promptPointers; }
+const std::array<const Sprite*, game::BetTapToStart::INFO_COUNT>& BetPictures::PromptPictures() { return All().promptPointers; }
 const std::array<const Sprite*, 10>& BetPictures::CountDigits() { return All().digitPointers; }
 
 const std::vector<const Sprite*>& BetPictures::PocketSigns(int round) {
@@ -191,6 +194,7 @@ const Sprite& BetPictures::BetButton(int amount) {
 }
 
 const Sprite& BetPictures::NoCoinsNotice() { return All().noCoins; }
+const Sprite& BetPictures::OutLanding() { return All().outLanding; }
 const Sprite& BetPictures::BetAboveCoinsNotice() { return All().betAboveCoins; }
 
 }  // namespace zorvex::scenes

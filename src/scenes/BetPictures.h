@@ -1,6 +1,6 @@
 #pragma once
 // The bet game's pictures, painted once from code and the game's fonts: the
-// prompt's three pictures, the pocket signs of each seesaw (by the indexes
+// prompt's four pictures, the pocket signs of each seesaw (by the indexes
 // the seesaws' patterns use), the rounds' plates and count digits, the bet
 // buttons and the notices of a tap that takes nothing.
 
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "game/betgame/BetTapToStart.h"
 
 namespace zorvex::scenes {
 
@@ -20,13 +21,16 @@ class BetPictures {
   static constexpr int BET_BUTTON_WIDTH = 170;
   static constexpr int BET_BUTTON_HEIGHT = 110;
 
-  // By BetTapToStart::INFO: tap to start, a chance waits for the balls in play, get ready.
-  static const std::array<const Sprite*, 3>& PromptPictures();
+  // By BetTapToStart::INFO: tap to start, a chance waits for the balls in play,
+  // get ready, an owed chance to start.
+  static const std::array<const Sprite*, game::BetTapToStart::INFO_COUNT>& PromptPictures();
   // World digits 0 to 9 for the rounds' counts.
   static const std::array<const Sprite*, 10>& CountDigits();
   // The pocket pictures of the seesaw of `round` (1 to 5), by pattern index.
   static const std::vector<const Sprite*>& PocketSigns(int round);
   static const Sprite& RoundPlate(int round);
+  // "OUT", over a pocket that a ball landed in for nothing.
+  static const Sprite& OutLanding();
   // "-100", "-10", "+10", "+100".
   static const Sprite& BetButton(int amount);
   static const Sprite& NoCoinsNotice();

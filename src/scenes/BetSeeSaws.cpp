@@ -12,10 +12,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Trail.h"
 #include "engine/ui/LayoutPart.h"
 #include "game/betgame/BetBallCatcher.h"
 #include "game/betgame/BetGamePocket.h"
 #include "game/betgame/BetSeeSaw.h"
+#include "game/presentation/RisesAndFades.h"
 #include "game/presentation/Rotates.h"
 #include "game/state/Globals.h"
 #include "game/table/ParticleDestroy.h"
@@ -42,6 +44,16 @@ constexpr float BALL_RESTITUTION = 0.1f;
 constexpr float SPARKLE_TURN = 240.0f;  // degrees per second
 constexpr float DROP_SPARKLE_SCALE = 1.2f;
 constexpr float LANDING_SPARKLE_SCALE = 1.8f;
+constexpr uint32_t BALL_GLOW = 0xFFF4B8;
+constexpr uint32_t BALL_HALO_GLOW = 0xFFD24A;
+constexpr float BALL_HALO_SIZE = 1.9f;  // against the ball's radius
+constexpr float BALL_HALO_ALPHA = 0.3f;
+constexpr float BALL_TRAIL_ALPHA = 0.55f;
+constexpr int BALL_TRAIL_LENGTH = 8;
+constexpr int BALL_TRAIL_SPACING = 2;  // physics steps
+constexpr float OUT_SIGN_SCALE = 1.6f;
+constexpr float OUT_SIGN_RISE = 1.5f;   // world units
+constexpr int OUT_SIGN_STEPS = 75;      // a second and a half
 
 // The pockets' sizes, from the bet game's layout.
 const ConveyorPocketShape POCKET_SHAPE{"BetPocket",
@@ -72,6 +84,7 @@ Object& BuildPocket(Scene& scene) {
   game::BetGamePocket& rule = pocket.AddComponent<game::BetGamePocket>();
   rule.winSpriteObj = sign;
   rule.effect = Resources::Load(BET_LANDING_SPARKLE_TEMPLATE);
+  rule.outSign = Resources::Load(BET_OUT_SIGN_TEMPLATE);
   // The pocket from its floor up to the top of its sign.
   const float height = POCKET_SIGN_HEIGHT + POCKET_SIGN_HALF_HEIGHT;
   pocket.AddComponent<LayoutPart>(
@@ -81,9 +94,22 @@ Object& BuildPocket(Scene& scene) {
   return pocket;
 }
 
+// The ball is small beside the column the camera takes in, so it glows, with
+// a halo about it and a trail behind it that the eye can follow down the
+// seesaws. The halo and the trail are scenery: the ball's body is as it was.
 Object& BuildBetBall(Scene& scene) {
-  return BuildBall(scene, {"BetBall", game::Globals::TAG_LOTTARY_BALL, BALL_RADIUS, BALL_MASS, BALL_FRICTION,
-                           BALL_RESTITUTION, Look(0xF2F5FA, 0.95f)});
+  Object& ball = BuildBall(scene, {"BetBall", game::Globals::TAG_LOTTARY_BALL, BALL_RADIUS, BALL_MASS, BALL_FRICTION,
+                                   BALL_RESTITUTION, Glow(BALL_GLOW)});
+  static const std::shared_ptr<const Mesh> halo = Mesh::Sphere(BALL_RADIUS * BALL_HALO_SIZE);
+  Object& around = scene.CreateObject("BetBallHalo", &ball);
+  Material haze = Glow(BALL_HALO_GLOW);
+  haze.color.a = BALL_HALO_ALPHA;
+  around.AddComponent<MeshRenderer>(halo, haze);
+  static const std::shared_ptr<const Mesh> bead = Mesh::Sphere(BALL_RADIUS);
+  Material tail = Glow(BALL_HALO_GLOW);
+  tail.color.a = BALL_TRAIL_ALPHA;
+  ball.AddComponent<Trail>(bead, tail, BALL_TRAIL_LENGTH, BALL_TRAIL_SPACING);
+  return ball;
 }
 
 Object& BuildSparkle(Scene& scene, float scale) {
@@ -93,6 +119,15 @@ Object& BuildSparkle(Scene& scene, float scale) {
   sparkle.AddComponent<game::Rotates>(SPARKLE_TURN);
   sparkle.AddComponent<game::ParticleDestroy>();
   return sparkle;
+}
+
+// "OUT" over the pocket the ball fell in, rising as it fades.
+Object& BuildOutSign(Scene& scene) {
+  Object& sign = scene.CreateObject("BetOutSign");
+  sign.GetTransform().SetLocalScale({OUT_SIGN_SCALE, OUT_SIGN_SCALE, OUT_SIGN_SCALE});
+  sign.AddComponent<SpriteRenderer>(&BetPictures::OutLanding());
+  sign.AddComponent<game::RisesAndFades>(OUT_SIGN_RISE, OUT_SIGN_STEPS);
+  return sign;
 }
 
 // A part of the board: its collider and its look, in the board's units.
@@ -177,6 +212,7 @@ void RegisterBetTemplates() {
                       [](Scene& scene) -> Object& { return BuildSparkle(scene, DROP_SPARKLE_SCALE); });
   Resources::Register(BET_LANDING_SPARKLE_TEMPLATE,
                       [](Scene& scene) -> Object& { return BuildSparkle(scene, LANDING_SPARKLE_SCALE); });
+  Resources::Register(BET_OUT_SIGN_TEMPLATE, [](Scene& scene) -> Object& { return BuildOutSign(scene); });
   Resources::Register(BET_POCKET_TEMPLATE, [](Scene& scene) -> Object& { return BuildPocket(scene); });
   Resources::Register(BET_BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildBetBall(scene); });
 }

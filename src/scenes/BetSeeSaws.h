@@ -23,6 +23,7 @@ inline constexpr const char* BET_SEESAW_NAMES[5] = {"BetSeeSawR1", "BetSeeSawR2"
 inline constexpr const char* BET_POCKET_TEMPLATE = "Prefabs/BetPocket";
 inline constexpr const char* BET_BALL_TEMPLATE = "Prefabs/BetBall";
 inline constexpr const char* BET_DROP_SPARKLE_TEMPLATE = "Prefabs/BetDropSparkle";
+inline constexpr const char* BET_OUT_SIGN_TEMPLATE = "Prefabs/BetOutSign";
 inline constexpr const char* BET_LANDING_SPARKLE_TEMPLATE = "Prefabs/BetLandingSparkle";
 inline constexpr const char* BET_LOST_BELOW = "BetLostBelow";
 

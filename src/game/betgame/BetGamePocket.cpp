@@ -193,6 +193,7 @@ void BetGamePocket::SettleKind() {
   }
   SE::Play(SE_LANDING);
   if (lotType == BETGAME::OUT) {
+    if (outSign) GetScene().Spawn(*outSign, GetTransform().Position() + OUT_SIGN_OFFSET, Vector3{0.0f, 180.0f, 0.0f});
     // After a broken run, the next OUT decides the chance.
     if (Controller::isNowJackpot && Controller::gameOver[1] == -1) {
       Controller::gameOver[0] = 1;

@@ -38,6 +38,10 @@ class BetGamePocket : public ConveyorPocket {
   // Settings, from the pocket template.
   ObjectRef winSpriteObj;  // the sign, a sprite renderer showing the kind's picture
   const Template* effect = nullptr;  // shown where a ball lands
+  // Shown over the pocket when a ball lands in OUT, which pays nothing and
+  // would otherwise pass without a sign.
+  const Template* outSign = nullptr;
+  static constexpr Vector3 OUT_SIGN_OFFSET{0.0f, 2.2f, 0.0f};  // world, from the pocket
 
   // The material colour of each kind; false for NONE and values outside the kinds.
   static bool ColorOf(BetSeeSaw::BETGAME kind, Color& color);

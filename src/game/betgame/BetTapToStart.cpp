@@ -12,6 +12,7 @@
 #include "game/betgame/BetCounts.h"
 #include "game/betgame/BetGamePocket.h"
 #include "game/betgame/BetSeeSaw.h"
+#include "game/lottery/ChanceInfo.h"
 #include "game/lottery/WinInfo2.h"
 #include "game/presentation/AdMobInterstitial.h"
 #include "game/presentation/BGM.h"
@@ -243,11 +244,12 @@ Sequence BetTapToStart::JackpotChance() {
   ShowInfo(INFO::CHANCE_WAITS);
   while (!canChangeBet2()) co_await NextFrame();
   isNowJackpot = true;
-  ShowInfo(INFO::TAP);
+  ShowInfo(INFO::CHANCE_READY);
   // Any press starts it; the prompt's own tap handler refuses it (a chance
   // is owed), so the chance costs nothing.
   while (!Pointer::WentDown()) co_await NextFrame();
   isStart = true;
+  ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::PJPC);
   PlayMusic(BGM::BET_JACKPOT_CHANCE);
   co_await Seconds(CHANCE_LEAD_SECONDS);
 
@@ -286,6 +288,7 @@ Sequence BetTapToStart::JackpotChance() {
   isJP = false;
   if (roundList[4] >= 1) isJackpotChance = true;
   ++BetCounts::chancesPlayed;
+  ShowInfo(INFO::TAP);  // the rounds' prompt again, while it is still faded out
   isEnd = true;
 }
 

@@ -9,8 +9,10 @@
 // round 1's ball decides it (four OUT landings in a row from the start win
 // 1000 times the bet; after any other landing, the next OUT ends it).
 //
-// The prompt shows one of three pictures: the invitation to tap, a chance
-// that waits for the rounds in play, and the lock of the first ten seconds.
+// The prompt shows one of four pictures: the invitation to tap, a chance
+// that waits for the rounds in play, an owed chance that a tap starts, and
+// the lock of the first ten seconds. The tap that starts a chance raises its
+// banner.
 // A tap that cannot start a round because the bet is 0 (no coins left) or
 // above the coins held shows a notice saying so, and takes nothing.
 //
@@ -46,13 +48,14 @@ class BetTapToStart : public Component {
   static constexpr float PULSE_STEP = 0.025f;           // one pulse every 80 physics steps
   static constexpr float NOTICE_SECONDS = 2.5f;         // a refused tap's notice
 
-  enum class INFO : size_t { TAP = 0, CHANCE_WAITS = 1, LOCKED = 2 };
+  enum class INFO : size_t { TAP = 0, CHANCE_WAITS = 1, LOCKED = 2, CHANCE_READY = 3 };
+  static constexpr size_t INFO_COUNT = 4;
   // Why a tap takes nothing.
   enum class REFUSAL { NONE, BUSY, NO_COINS, BET_ABOVE_COINS };
 
   // Settings, from the scene.
   std::array<Ref<BetSeeSaw>, 5> betSeeSaw;       // rounds 1 to 5
-  std::array<const Sprite*, 3> infoSprite{};     // by INFO
+  std::array<const Sprite*, INFO_COUNT> infoSprite{};  // by INFO
   std::array<const Sprite*, 10> numSprite{};     // digits 0 to 9
   std::array<ObjectRef, 4> bufferObj;            // count digits of rounds 2 to 5 (world sprites)
   Ref<AdMobInterstitial> adMobInterstitial;

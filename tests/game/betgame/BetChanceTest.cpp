@@ -7,6 +7,7 @@
 #include "engine/platform/DebugLog.h"
 #include "game/betgame/BetCounts.h"
 #include "game/betgame/BetDebug.h"
+#include "game/lottery/ChanceInfo.h"
 #include "game/lottery/WinInfo2.h"
 #include "game/state/SE.h"
 #include "game/betgame/BetFixture.h"
@@ -34,7 +35,7 @@ class BetChanceTest : public testing::BetFixture {
     if (!Controller::isJackpotChance) BetDebug::BetGameJPC();
     world.RunSteps(2);
     ASSERT_TRUE(Controller::isNowJackpot);
-    EXPECT_EQ(Info(), "info0");
+    EXPECT_EQ(Info(), "info3") << "the prompt says the chance is owed";
     PressAnywhere();
     RunSeconds(Controller::CHANCE_LEAD_SECONDS);
   }
@@ -69,10 +70,13 @@ TEST_F(BetChanceTest, AChanceWaitsForTheRoundsInPlayAndCostsNothingToStart) {
   Land(3, BETGAME::OUT, *round3);
   world.RunSteps(2);
   EXPECT_TRUE(Controller::isNowJackpot);
-  EXPECT_EQ(Info(), "info0");
+  EXPECT_EQ(Info(), "info3") << "the prompt says the chance is owed, not a plain tap to start";
   const int32_t coins = StaticValue::coins;
+  ChanceInfo::chanceBuf.clear();
   PressAnywhere();
   EXPECT_EQ(StaticValue::coins, coins);
+  ASSERT_EQ(ChanceInfo::chanceBuf.size(), 1u) << "the tap raises the chance's banner";
+  EXPECT_EQ(ChanceInfo::chanceBuf.back(), ChanceInfo::CHANCE_SPRITE_ID::PJPC);
   EXPECT_FALSE(Controller::canStart);
   RunSeconds(Controller::CHANCE_LEAD_SECONDS - 0.2f);
   for (int round = 1; round <= 5; ++round) EXPECT_TRUE(BallsInPlay(round).empty()) << "round " << round;
@@ -131,6 +135,7 @@ TEST_F(BetChanceTest, ThePromptReturnsSeventeenSecondsAfterTheDecision) {
   EXPECT_FALSE(Controller::isNowJackpot);
   EXPECT_EQ(Controller::isNowJPC, (std::array<int32_t, 5>{}));
   EXPECT_EQ(BetCounts::chancesPlayed, 1);
+  EXPECT_EQ(Info(), "info0") << "the rounds' prompt, not the chance's";
 }
 
 TEST_F(BetChanceTest, TwoChancesWonBeforeTheFirstBeginsPlayOneAfterTheOther) {
@@ -149,6 +154,7 @@ TEST_F(BetChanceTest, TwoChancesWonBeforeTheFirstBeginsPlayOneAfterTheOther) {
   EXPECT_TRUE(Controller::isJackpotChance) << "the second is owed";
   EXPECT_EQ(Controller::roundList[4], 0);
   EXPECT_TRUE(Controller::isNowJackpot) << "and ready for its tap";
+  EXPECT_EQ(Info(), "info3");
 }
 
 TEST_F(BetChanceTest, AQueuedBallTakenDuringAChanceFreesItsSeesawWhenItLands) {

@@ -89,7 +89,7 @@ class BetFixture : public TableFixture {
     prompt.AddComponent<Image>();
     controller = &prompt.AddComponent<game::BetTapToStart>();
     for (size_t r = 0; r < 5; ++r) controller->betSeeSaw[r] = seesaws[r];
-    controller->infoSprite = NamedPictures<3>("info");
+    controller->infoSprite = NamedPictures<game::BetTapToStart::INFO_COUNT>("info");
     controller->numSprite = NamedPictures<10>("digit");
     controller->bufferObj = countDigits;
     controller->refusalNotice = notice;

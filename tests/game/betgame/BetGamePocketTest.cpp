@@ -8,7 +8,9 @@
 
 #include "engine/platform/DebugLog.h"
 #include "game/betgame/BetCounts.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/lottery/WinInfo2.h"
+#include "game/presentation/RisesAndFades.h"
 #include "game/state/SE.h"
 #include "game/state/SaveData.h"
 #include "game/betgame/BetFixture.h"
@@ -80,6 +82,44 @@ INSTANTIATE_TEST_SUITE_P(
                       Settling{"JPX6", BETGAME::JPX6, 4, true, 10, 60, -1, false, 0},
                       Settling{"JPX10", BETGAME::JPX10, 3, true, 10, 100, -1, false, 0},
                       Settling{"NONE", BETGAME::NONE, 2, false, 10, 0, -1, false, -1}));
+
+// OUT pays nothing and raises no banner, so its landing shows a sign of its
+// own over the pocket: one that rises, fades and goes. No other kind shows it.
+TEST_F(BetGamePocketTest, AnOutLandingShowsASignOverThePocketThatRisesFadesAndGoes) {
+  Resources::Register("Test/OutSign", [](Scene& scene) -> Object& {
+    Object& sign = scene.CreateObject("OutSign");
+    sign.AddComponent<SpriteRenderer>();
+    sign.AddComponent<RisesAndFades>(1.5f, 75);
+    return sign;
+  });
+  auto landWithSign = [&](int round, BETGAME kind) -> BetGamePocket& {
+    BetGamePocket& pocket = *MakePocket(*world.scene).GetComponent<BetGamePocket>();
+    pocket.outSign = Resources::Load("Test/OutSign");
+    pocket.GetTransform().SetPosition({3.0f, 20.0f, 9.0f});
+    pocket.SetType(kind, round);
+    pocket.OnTriggerEnter(Ball());
+    return pocket;
+  };
+  for (BETGAME kind : {BETGAME::X3, BETGAME::NEXT, BETGAME::JPC}) {
+    landWithSign(3, kind);
+    EXPECT_EQ(world.scene->Find("OutSign"), nullptr) << "kind " << static_cast<int>(kind);
+  }
+  const BetGamePocket& pocket = landWithSign(1, BETGAME::OUT);
+  Object* sign = world.scene->Find("OutSign");
+  ASSERT_NE(sign, nullptr);
+  const ObjectRef shown = *sign;
+  const Vector3 over = pocket.GetTransform().Position() + BetGamePocket::OUT_SIGN_OFFSET;
+  const Vector3 at = sign->GetTransform().Position();
+  EXPECT_NEAR(at.x, over.x, 1e-5f);
+  EXPECT_NEAR(at.y, over.y, 1e-5f);
+  EXPECT_NEAR(at.z, over.z, 1e-5f);
+  world.RunSteps(40);
+  ASSERT_TRUE(shown);
+  EXPECT_GT(shown->GetTransform().Position().y, over.y + 0.5f) << "rising";
+  EXPECT_LT(shown->GetComponent<SpriteRenderer>()->color.a, 0.6f);
+  world.RunSteps(40);
+  EXPECT_FALSE(shown) << "gone once faded";
+}
 
 TEST_F(BetGamePocketTest, ABallIsSettledOnceAndOnlyLotteryBallsAreSettled) {
   StaticValue::betCoins = 10;
