@@ -65,6 +65,9 @@ inline void CheckFraction(Faults& faults, const char* name, float value) {
 // within a ball's radius of a ball's), and no coin has more coins around it
 // than a played pile ever has.
 inline void CheckSpacing(Faults& faults, const Scene& scene, const game::TableArea& area) {
+  // A body's place read back from its transform may differ from the one
+  // the loader measured in the last bits; such a hair is no fault.
+  constexpr float SLACK = 1e-4f;
   std::vector<Vector3> coins, balls;
   for (Object* o : scene.FindWithTag(game::Globals::TAG_COIN)) coins.push_back(o->GetTransform().Position());
   for (Object* o : scene.FindWithTag(game::Globals::TAG_BALL)) balls.push_back(o->GetTransform().Position());
@@ -73,18 +76,18 @@ inline void CheckSpacing(Faults& faults, const Scene& scene, const game::TableAr
     for (size_t j = 0; j < coins.size(); ++j) {
       if (i == j) continue;
       const float d = (coins[i] - coins[j]).Length();
-      if (j > i && d < 0.5f * area.coinThickness) Report(faults, "coins " + std::to_string(i) + " and " +
+      if (j > i && d < 0.5f * area.coinThickness - SLACK) Report(faults, "coins " + std::to_string(i) + " and " +
                                                                      std::to_string(j) + " lie in each other");
-      around += d < 2.0f * area.coinRadius;
+      around += d < 2.0f * area.coinRadius - SLACK;
     }
     if (around > game::RestoredBodies::MAX_NEIGHBOURS)
       Report(faults, "coin " + std::to_string(i) + " has " + std::to_string(around) + " coins around it");
     for (Vector3 b : balls)
-      if ((coins[i] - b).Length() < area.ballRadius) Report(faults, "coin " + std::to_string(i) + " lies in a ball");
+      if ((coins[i] - b).Length() < area.ballRadius - SLACK) Report(faults, "coin " + std::to_string(i) + " lies in a ball");
   }
   for (size_t i = 0; i < balls.size(); ++i)
     for (size_t j = i + 1; j < balls.size(); ++j)
-      if ((balls[i] - balls[j]).Length() < area.ballRadius)
+      if ((balls[i] - balls[j]).Length() < area.ballRadius - SLACK)
         Report(faults, "balls " + std::to_string(i) + " and " + std::to_string(j) + " lie in each other");
 }
 
