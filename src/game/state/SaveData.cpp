@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -169,6 +170,7 @@ struct Restoring {
   int32_t coinsTooFast = 0;
   int32_t coinsCrowded = 0;
   int32_t coinsBeyondRoom = 0;
+  std::optional<Vector3> firstPaidBack = std::nullopt;  // where, for whoever reads the log
 };
 
 // One more coin in the balance, never past its cap.
@@ -219,6 +221,7 @@ void RestoreCoin(Restoring& r, const ObjectRecord& record, const Template* prefa
     why = &r.coinsCrowded;
   if (why) {
     ++*why;
+    if (!r.firstPaidBack) r.firstPaidBack = p;
     PayBack();
     return;
   }
@@ -251,6 +254,12 @@ void Restore(Restoring& r, const ObjectRecord& record, const Template* prefab, b
     RestoreBall(r, record, prefab);
 }
 
+std::string Place(Vector3 p) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.3f, %.3f, %.3f)", p.x, p.y, p.z);
+  return text;
+}
+
 void LogRestoring(const Restoring& r) {
   if (r.damaged > 0)
     DebugLog::Write("SaveData: " + std::to_string(r.damaged) +
@@ -264,7 +273,8 @@ void LogRestoring(const Restoring& r) {
                     " saved coins could not be laid back on the table and were paid back to the payout queue (" +
                     std::to_string(r.coinsOffTable) + " off the table, " + std::to_string(r.coinsTooFast) +
                     " too fast, " + std::to_string(r.coinsCrowded) + " inside or crowded by other bodies, " +
-                    std::to_string(r.coinsBeyondRoom) + " beyond a table's worth)");
+                    std::to_string(r.coinsBeyondRoom) + " beyond a table's worth); the first lay at " +
+                    Place(*r.firstPaidBack));
 }
 
 // Reads a count and that many records. Stops at the first failed read (a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <ostream>
 
@@ -161,6 +162,12 @@ TEST_P(MeasuredCoins, EveryCoinOfTheFileIsLaidBackCreditedOrPaidBack) {
   EXPECT_EQ(log.Contains("SaveData: 1 saved coins could not be laid back on the table and were paid back"),
             c.fate == Fate::PAID_BACK)
       << "a coin paid back is counted in the log";
+  if (c.fate == Fate::PAID_BACK) {
+    char place[96];
+    std::snprintf(place, sizeof place, "the first lay at (%.3f, %.3f, %.3f)", c.record.values[0], c.record.values[1],
+                  c.record.values[2]);
+    EXPECT_TRUE(log.Contains(place)) << "and where it lay";
+  }
   if (c.fate != Fate::LAID_BACK) return;
   const Object& coinBack = *world.scene->FindWithTag("Coin")[0];
   EXPECT_NEAR(coinBack.GetTransform().Position().x, c.record.values[0], 1e-5);
