@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -197,6 +198,80 @@ TEST(SoftStep, ThrownCoinsStopAtAThinFloorAndAThinWall) {
     }
   }
 }
+
+
+// A coin driven into another: continuous collision stops its move at the
+// other coin, and a coin stopped so must not keep the speed it was stopped
+// with, or it hangs there, gathering gravity's speed step after step, and
+// flies off when the two part. Both fall to the floor, never faster than
+// their fall could make them. The first case is a meeting seen over the
+// table, to the bit (the table's coins, gravity and step).
+struct Meeting {
+  const char* name;
+  Vector3 movingAt;
+  Quaternion movingTurn;
+  Vector3 movingVelocity;  // units per second
+  Vector3 otherAt;
+  Quaternion otherTurn;
+  Vector3 otherVelocity;
+  Vector3 otherSpin;  // radians per second
+};
+
+void PrintTo(const Meeting& c, std::ostream* out) { *out << testing::CaseName(c.name); }
+
+class SoftStepCoinsMeet : public ::testing::TestWithParam<Meeting> {};
+
+TEST_P(SoftStepCoinsMeet, BothFallToTheFloorAtFallingSpeeds) {
+  const Meeting& c = GetParam();
+  const float gravity = 30.0f;
+  PhysicsSettings settings = SoftStep();
+  settings.gravity = {0, -gravity, 0};
+  PhysicsScene s(settings);
+  s.Floor(0.0f, {80, 1, 80});
+  Object& moving = s.Coin("Moving", c.movingAt);
+  Object& other = s.Coin("Other", c.otherAt);
+  for (Object* coin : {&moving, &other}) {
+    coin->GetComponent<CylinderCollider>()->SetFriction(0.35f);
+    coin->GetComponent<CylinderCollider>()->SetRestitution(0.05f);
+  }
+  moving.GetTransform().SetRotation(c.movingTurn);
+  other.GetTransform().SetRotation(c.otherTurn);
+  PhysicsScene::BodyOf(moving).SetVelocity(c.movingVelocity);
+  PhysicsScene::BodyOf(other).SetVelocity(c.otherVelocity);
+  PhysicsScene::BodyOf(other).SetAngularVelocity(c.otherSpin);
+  // The fastest a coin may go: its start and its whole fall, with room.
+  const float start = std::max(c.movingVelocity.Length(), c.otherVelocity.Length());
+  const float top = std::max(c.movingAt.y, c.otherAt.y);
+  const float fastest = 1.2f * std::sqrt(start * start + 2.0f * gravity * top);
+  for (int i = 0; i < 100; ++i) {
+    s.Steps(1);
+    for (Object* coin : {&moving, &other})
+      ASSERT_LT(PhysicsScene::BodyOf(*coin).Velocity().Length(), fastest) << coin->Name() << " at step " << i;
+  }
+  for (Object* coin : {&moving, &other}) EXPECT_LT(PhysicsScene::PositionOf(*coin).y, 0.5f) << coin->Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Meetings, SoftStepCoinsMeet,
+    ::testing::Values(
+        Meeting{"ThrownIntoATumblingCoin",
+                {-0x1.8e0618p+1f, 0x1.dc28e4p+2f, 0x1p+4f},
+                {0.0f, 0x1.d0393cp-3f, 0.0f, 0x1.f2ac5cp-1f},
+                {0.0f, 0x1.333296p+0f, -0x1.9p+4f},
+                {-0x1.dfeebap+1f, 0x1.09ff62p+3f, 0x1.ead824p+3f},
+                {0x1.f4d0dap-3f, 0x1.2b2b88p-1f, 0x1.a1dccep-3f, 0x1.7e2afp-1f},
+                {0x1.5279d8p+2f, -0x1.da7d7ep+3f, 0x1.c47c16p+0f},
+                {0x1.239fdp+0f, 0x1.696376p+3f, 0x1.633728p+1f}},
+        // Tilted and already inside the other: without the stop it hung for
+        // the whole two seconds and reached 65 units per second.
+        Meeting{"TiltedCoinDrivenIntoALyingOne",
+                {0.2f, 2.02f, 0.1f},
+                Quaternion::Euler({30, 0, 20}),
+                {5, -5, -20},
+                {0, 2, 0},
+                {},
+                {},
+                {}}));
 
 }  // namespace
 }  // namespace zorvex

@@ -333,6 +333,26 @@ void SoftStepSolver::Solve(float h, const Softness* soft) {
   }
 }
 
+// Continuous collision stops a body's move at the first thing its swept
+// sphere meets (the library leaves its hit fraction under one for the step).
+bool SoftStepSolver::StoppedShort(const btRigidBody& rigid) { return rigid.getHitFraction() < btScalar(1); }
+
+// A body whose move was cut short did not go where the sub-steps took it, so
+// the velocity they left it with is not its own: kept, the part of it along
+// the cut move points into whatever stopped it, the next step's sweep stops it
+// at once again, and gravity adds to that speed step after step while the
+// body hangs in place (two coins thrown into each other mid-air hung so for
+// seconds, gathering 200 units per second, and flew off the table when they
+// came apart). So the body stops along its move, as in a dead hit, and keeps
+// the rest of its velocity; its contacts push it out from there.
+btVector3 SoftStepSolver::VelocityAfterCut(const Ending& ending) {
+  const btScalar moved = ending.mean.length();
+  if (moved <= SIMD_EPSILON) return ending.velocity;
+  const btVector3 along = ending.mean / moved;
+  const btScalar into = ending.velocity.dot(along);
+  return into > 0 ? ending.velocity - into * along : ending.velocity;
+}
+
 // Bodies that struck each other faster than the threshold bounce with their
 // contact's restitution; resting and slow contacts do not.
 void SoftStepSolver::Restitution(float threshold) {
@@ -401,11 +421,12 @@ void SoftStepSolver::Finish(btScalar stepSeconds) {
     slot.object->setCompanionId(NO_SLOT);
     if (slot.inverseMass == 0) continue;
     const float* m = motions_[i].f;
-    endings_.push_back({slot.rigid, btVector3(m[VELOCITY], m[VELOCITY + 1], m[VELOCITY + 2]),
-                        btVector3(m[SPIN], m[SPIN + 1], m[SPIN + 2])});
     // The library moves the body by its velocity over the whole step: the
     // mean velocity takes it where the sub-steps went.
-    slot.rigid->setLinearVelocity(btVector3(m[MOVED], m[MOVED + 1], m[MOVED + 2]) / stepSeconds);
+    const btVector3 mean = btVector3(m[MOVED], m[MOVED + 1], m[MOVED + 2]) / stepSeconds;
+    endings_.push_back({slot.rigid, btVector3(m[VELOCITY], m[VELOCITY + 1], m[VELOCITY + 2]),
+                        btVector3(m[SPIN], m[SPIN + 1], m[SPIN + 2]), mean});
+    slot.rigid->setLinearVelocity(mean);
     slot.rigid->setAngularVelocity(btVector3(m[TURNED], m[TURNED + 1], m[TURNED + 2]) / stepSeconds);
   }
 }
@@ -456,7 +477,7 @@ btScalar SoftStepSolver::solveGroup(btCollisionObject** bodies, int numBodies, b
 
 void SoftStepSolver::RestoreVelocities() {
   for (const Ending& ending : endings_) {
-    ending.rigid->setLinearVelocity(ending.velocity);
+    ending.rigid->setLinearVelocity(StoppedShort(*ending.rigid) ? VelocityAfterCut(ending) : ending.velocity);
     ending.rigid->setAngularVelocity(ending.spin);
   }
   endings_.clear();

@@ -65,7 +65,8 @@ class SoftStepSolver : public btConstraintSolver {
   btConstraintSolverType getSolverType() const override { return BT_SEQUENTIAL_IMPULSE_SOLVER; }
 
   // After the library's step: every body solved in it gets back the
-  // velocity it ends the step with (it moved with its mean velocity).
+  // velocity it ends the step with (it moved with its mean velocity); one
+  // whose move continuous collision cut short loses the part along that move.
   void RestoreVelocities();
 
  private:
@@ -180,7 +181,10 @@ class SoftStepSolver : public btConstraintSolver {
   struct Ending {
     btRigidBody* rigid;
     btVector3 velocity, spin;
+    btVector3 mean;  // what the library moved it with
   };
+  static bool StoppedShort(const btRigidBody& rigid);
+  static btVector3 VelocityAfterCut(const Ending& ending);
   std::vector<Ending> endings_;
 };
 
