@@ -64,7 +64,7 @@ const std::array<Sprite, game::TreasureGame::PICTURE_COUNT>& Pictures() {
       Prize("Win10", "+10", 72, 0x2E7D32, 0x0F3D12),
       Prize("Win20", "+20", 72, 0x1565C0, 0x0A2F5C),
       Prize("Win50", "+50", 72, 0xC62828, 0x5C0A0A),
-      Prize("Jpc", "JACKPOT CHANCE", 30, 0x6A1B9A, 0x2A0A40),
+      Prize("Jpc", "JACKPOT CHANCE", 24, 0x6A1B9A, 0x2A0A40),
       Prize("X2", "x2", 84, 0xEF6C00, 0x6A2A00),
       Prize("SuperFever", "SUPER FEVER", 36, 0xAD1457, 0x4A0820),
       Prize("Fin", "FIN", 72, 0x37474F, 0x101820),
