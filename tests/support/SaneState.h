@@ -161,8 +161,8 @@ inline Faults MainStateSurvivesASave() {
   return faults;
 }
 
-// After SaveData::LoadField into an empty scene: every ball stands on the
-// table and every coin where play can take one, unturned by any NaN, moving no faster than the
+// After SaveData::LoadField into an empty scene: every ball and coin stands
+// where play can take one, unturned by any NaN, moving no faster than the
 // table can throw; the plate's phase is one the plate can take; and there are
 // no more objects than a table's worth.
 inline Faults TableStateFaults(const Scene& scene, const game::TableArea& area) {
@@ -181,7 +181,7 @@ inline Faults TableStateFaults(const Scene& scene, const game::TableArea& area) 
       const Transform& transform = objects[i]->GetTransform();
       const Vector3 p = transform.Position();
       const bool isCoin = std::string(tag) == Globals::TAG_COIN;
-      if (!sane::IsFinite(p) || !(isCoin ? area.CanHoldCoin(p) : area.Encloses(p)))
+      if (!sane::IsFinite(p) || !(isCoin ? area.CanHoldCoin(p) : area.CanHoldBall(p)))
         sane::Report(faults, what + " stands at " + sane::Show(p) + ", outside the table");
       const Quaternion q = transform.Rotation();
       const float norm = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);

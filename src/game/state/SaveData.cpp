@@ -229,11 +229,13 @@ void RestoreCoin(Restoring& r, const ObjectRecord& record, const Template* prefa
   ++TableStats::coinsRestored;
 }
 
-// A ball comes back only onto the table, at a speed the table gives, where
-// no other body lies, and no more than the table ever holds.
+// A ball comes back where play can have it (a ball saved as it fell over
+// the front edge falls on into the win and starts its lottery), at a speed
+// the table gives, where no other body lies, and no more than the table
+// ever holds.
 void RestoreBall(Restoring& r, const ObjectRecord& record, const Template* prefab) {
   const Vector3 p = record.Position();
-  if (!r.table.Encloses(p) || !r.table.AllowsSpeed(record.Velocity()) || r.room <= 0 || r.ballRoom <= 0 ||
+  if (!r.table.CanHoldBall(p) || !r.table.AllowsSpeed(record.Velocity()) || r.room <= 0 || r.ballRoom <= 0 ||
       !prefab || !r.laid.AdmitBall(p)) {
     ++r.ballsSkipped;
     return;

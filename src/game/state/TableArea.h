@@ -55,6 +55,15 @@ struct TableArea {
     const bool atAnEdge = p.z - frontEdgeZ <= coinRadius || halfWidth - x <= coinRadius;
     return atAnEdge && p.y >= -coinRadius;
   }
+  // Where a ball's centre can be at some moment of play: anywhere the table
+  // encloses; falling over the front edge into the win, where the win
+  // sensor takes it and starts its lottery; beside the table, falling off a
+  // side until the side sensor takes it.
+  bool CanHoldBall(Vector3 p) const {
+    if (Encloses(p) || IsFallingToTheWin(p)) return true;
+    const float x = std::abs(p.x);
+    return x > halfWidth && x <= sideReach && p.y > sideLossY && p.y <= ceilingY && p.z > frontEdgeZ && p.z <= backZ;
+  }
   bool AllowsSpeed(Vector3 v) const { return v.Length() <= maxSpeed; }
   // Over the front edge between the sides, not yet through the win sensor.
   bool IsFallingToTheWin(Vector3 p) const {

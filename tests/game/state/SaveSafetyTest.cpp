@@ -233,7 +233,7 @@ const RecordCase RECORD_CASES[] = {
     {"fifty_units_up", RecordAt(1, 50, 12), false, CoinFate::PAID_BACK},
     {"behind_the_back_wall", RecordAt(1, 0.1, 40), false, CoinFate::PAID_BACK},
     {"inside_the_plate", RecordAt(0, 0.5, 20), false, CoinFate::PAID_BACK},
-    {"beside_the_side_falling_off", RecordAt(7, 0.1, 12), false, CoinFate::LAID_BACK},
+    {"beside_the_side_falling_off", RecordAt(7, 0.1, 12), true, CoinFate::LAID_BACK},
     {"beyond_the_cabinet_side", RecordAt(13, 0.1, 12), false, CoinFate::PAID_BACK},
     {"below_the_playfield", RecordAt(1, -0.5, 12), false, CoinFate::PAID_BACK},
 };
@@ -397,7 +397,7 @@ TEST_F(TableRecords, ACoinSavedAsItFellOverTheFrontEdgeIsCredited) {
   EXPECT_EQ(TableStats::coinsCreditedAtRestore, 2);
   EXPECT_EQ(CountTagged("Coin"), 2u);
   EXPECT_EQ(TableStats::coinsRestored, 2);
-  EXPECT_EQ(CountTagged("Ball"), 0u) << "a ball over the edge is not brought back";
+  EXPECT_EQ(CountTagged("Ball"), 1u) << "a ball over the edge is laid back to fall on into the win and its lottery";
 }
 
 TEST_F(TableRecords, ANegativeCountIsLoggedAsDamageAndWhatCameBeforeItStays) {

@@ -100,8 +100,9 @@ void PrintTo(const PlaceCase& c, std::ostream* out) {
 
 class TableFilter : public TableFileTest, public ::testing::WithParamInterface<PlaceCase> {};
 
-// Balls come back onto the playfield only; a coin also where play takes it
-// (beside the sides, tipping over an edge).
+// A ball or a coin comes back where play takes it: on the playfield, beside
+// the sides; a ball also falling over the front edge (a coin there is
+// credited instead), a coin also tipping over an edge under the surface.
 TEST_P(TableFilter, OnlyObjectsWherePlayLeavesThemComeBack) {
   const PlaceCase& c = GetParam();
   // One file for each: a coin and a ball at one point would lie in each other.
@@ -114,10 +115,9 @@ TEST_P(TableFilter, OnlyObjectsWherePlayLeavesThemComeBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, TableFilter,
-                         ::testing::Values(PlaceCase{0, 0.1, 10, true, true}, PlaceCase{0, 0.1, 7.23, false, false},
-                                           PlaceCase{6.31, 0.1, 10, false, true}, PlaceCase{6.3, 0.1, 10, true, true},
-                                           PlaceCase{-6.3, 0.1, 10, true, true},
-                                           PlaceCase{-6.31, 0.1, 10, false, true},
+                         ::testing::Values(PlaceCase{0, 0.1, 10, true, true}, PlaceCase{0, 0.1, 7.23, true, false},
+                                           PlaceCase{6.31, 0.1, 10, true, true}, PlaceCase{6.3, 0.1, 10, true, true},
+                                           PlaceCase{-6.3, 0.1, 10, true, true}, PlaceCase{-6.31, 0.1, 10, true, true},
                                            PlaceCase{0, -0.01, 10, false, false}, PlaceCase{0, 0.0, 10, true, true}));
 
 // Coins measured in saved tables of played games, where play had them when
