@@ -47,6 +47,9 @@ void AddBonusMembers(nlohmann::ordered_json& stats) {
                             {"jackpotChances", treasure.jackpotChances}};
   stats["jackpotsWon"] = PlayStats::jackpotsWon;
   stats["jackpotCoinsPaid"] = PlayStats::jackpotCoinsPaid;
+  nlohmann::ordered_json payouts = ByName(game::PAYOUT_SOURCE_NAMES, PlayStats::payouts);
+  payouts["total"] = PlayStats::PayoutsTotal();
+  stats["payouts"] = payouts;
 }
 
 // The machine's figures: the slot, the lotteries and the banners.

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "game/state/Globals.h"
 #include "game/state/StaticValue.h"
+#include "game/state/TableStats.h"
 
 namespace zorvex::app {
 
@@ -24,6 +25,8 @@ void RunTimeline::AfterFrame(const Runtime& runtime) {
   sample.coins = coins;
   sample.winCoins = StaticValue::winCoins.Get();
   sample.coinsOnTable = scene ? static_cast<int64_t>(scene->FindWithTag(game::Globals::TAG_COIN).size()) : 0;
+  sample.coinsDropped = game::TableStats::coinsDropped;
+  sample.coinsCredited = game::TableStats::coinsCredited;
   const StepTimes& steps = runtime.StepTimesMeasured();
   if (steps.Count() > stepsSampled_) {
     sample.stepMsMean = (steps.SumMilliseconds() - sumSampled_) / static_cast<double>(steps.Count() - stepsSampled_);
@@ -36,12 +39,15 @@ void RunTimeline::AfterFrame(const Runtime& runtime) {
 void RunTimeline::WriteJsonMembers(nlohmann::ordered_json& stats) const {
   nlohmann::ordered_json time = nlohmann::ordered_json::array(), coins = nlohmann::ordered_json::array(),
                          owed = nlohmann::ordered_json::array(), onTable = nlohmann::ordered_json::array(),
+                         dropped = nlohmann::ordered_json::array(), credited = nlohmann::ordered_json::array(),
                          stepMs = nlohmann::ordered_json::array();
   for (const Sample& s : samples_) {
     time.push_back(s.time);
     coins.push_back(s.coins);
     owed.push_back(s.winCoins);
     onTable.push_back(s.coinsOnTable);
+    dropped.push_back(s.coinsDropped);
+    credited.push_back(s.coinsCredited);
     stepMs.push_back(s.stepMsMean);
   }
   // Columns rather than rows: a plot takes a column as it is.
@@ -50,6 +56,8 @@ void RunTimeline::WriteJsonMembers(nlohmann::ordered_json& stats) const {
                        {"coins", coins},
                        {"winCoins", owed},
                        {"coinsOnTable", onTable},
+                       {"coinsDropped", dropped},
+                       {"coinsCredited", credited},
                        {"stepMsMean", stepMs}};
   stats["balanceFirstEmptyAt"] = firstEmptyAt_ ? nlohmann::ordered_json(*firstEmptyAt_) : nlohmann::ordered_json();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The course of a measuring run (--stats), for balance studies: every ten
 // seconds of game time the balance, the coins owed (the payout queue), the
-// coins on the table and the mean wall time of the physics steps since the
-// last sample, and the moment the balance first ran dry. It looks
+// coins on the table, the player's coins dropped and the coins credited so
+// far (the player's return over time), and the mean wall time of the physics
+// steps since the last sample, and the moment the balance first ran dry. It looks
 // at the game only after whole frames and never changes it.
 
 #include <nlohmann/json_fwd.hpp>
@@ -30,6 +31,8 @@ class RunTimeline {
     int32_t coins = 0;
     int32_t winCoins = 0;
     int64_t coinsOnTable = 0;
+    int64_t coinsDropped = 0;   // so far in the run
+    int64_t coinsCredited = 0;  // so far, over the front edge
     double stepMsMean = 0.0;  // of the steps since the sample before; 0 when none were measured
   };
   const std::vector<Sample>& Samples() const { return samples_; }

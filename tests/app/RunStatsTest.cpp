@@ -40,7 +40,7 @@ TEST_F(RunStats, HoldEveryFigureUnderItsNameInTheirOrder) {
       "gameSecondsPerWallSecond",
       // the machine's
       "slotSpins", "slotModeChanges", "lotteries", "firstLotteryPrizes", "lotteryBallsInPlay", "chanceBanners",
-      "winBanners", "voxelPockets", "jackpotPockets", "treasureGames", "jackpotsWon", "jackpotCoinsPaid",
+      "winBanners", "voxelPockets", "jackpotPockets", "treasureGames", "jackpotsWon", "jackpotCoinsPaid", "payouts",
       // the bet game's
       "betRounds", "betStaked", "betWon", "betPockets", "betByBet", "betJackpotChances", "betBallsDropped",
       "betBallsInPlay",
@@ -136,6 +136,22 @@ TEST_F(RunStats, ReportTheBonusGamesByPocketNameAndTheJackpotsPaid) {
             nlohmann::json({{"played", 2}, {"paidTotal", 180}, {"superFever", 0}, {"jackpotChances", 0}}));
   EXPECT_EQ(stats.at("jackpotsWon"), 1);
   EXPECT_EQ(stats.at("jackpotCoinsPaid"), 4000);
+}
+
+TEST_F(RunStats, ReportTheCoinsPaidIntoTheQueueBySourceWithTheirTotal) {
+  game::StaticValue::PayIntoQueue(20, game::PAYOUT_SOURCE::SLOT);
+  game::StaticValue::PayIntoQueue(10, game::PAYOUT_SOURCE::SLOT);
+  game::StaticValue::PayIntoQueue(75, game::PAYOUT_SOURCE::VOXEL);
+  game::StaticValue::PayIntoQueue(4000, game::PAYOUT_SOURCE::JACKPOT);
+  const nlohmann::json stats = StatsReadBack();
+  EXPECT_EQ(stats.at("payouts"), nlohmann::json({{"slot", 30},
+                                                 {"firstLottery", 0},
+                                                 {"voxel", 75},
+                                                 {"treasure", 0},
+                                                 {"jackpotChance", 0},
+                                                 {"jackpot", 4000},
+                                                 {"debug", 0},
+                                                 {"total", 4105}}));
 }
 
 struct SideCase {

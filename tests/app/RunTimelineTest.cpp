@@ -7,6 +7,7 @@
 
 #include "game/state/Globals.h"
 #include "game/state/StaticValue.h"
+#include "game/state/TableStats.h"
 #include "support/GameFixture.h"
 
 namespace zorvex::app {
@@ -71,6 +72,24 @@ TEST_F(RunTimelineTest, WritesItsColumnsAndANullForABalanceThatNeverRanDry) {
   EXPECT_EQ(stats.at("timeline").at("time").size(), 2u);
   EXPECT_EQ(stats.at("timeline").at("stepMsMean").size(), 2u);
   EXPECT_TRUE(stats.at("balanceFirstEmptyAt").is_null());
+}
+
+// The player's return over time is read from these two running counts.
+TEST_F(RunTimelineTest, FollowsTheCoinsDroppedAndCreditedSoFar) {
+  game::TableStats::Reset();
+  StaticValue::coins = 100;
+  Play(1);
+  game::TableStats::coinsDropped = 40;
+  game::TableStats::coinsCredited = 31;
+  Play(600);
+  game::TableStats::coinsDropped = 95;
+  game::TableStats::coinsCredited = 80;
+  Play(600);
+  nlohmann::ordered_json stats;
+  timeline.WriteJsonMembers(stats);
+  EXPECT_EQ(stats.at("timeline").at("coinsDropped"), nlohmann::ordered_json::parse("[0, 40, 95]"));
+  EXPECT_EQ(stats.at("timeline").at("coinsCredited"), nlohmann::ordered_json::parse("[0, 31, 80]"));
+  game::TableStats::Reset();
 }
 
 }  // namespace

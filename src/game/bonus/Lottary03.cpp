@@ -52,11 +52,11 @@ Sequence Lottary03::StartVoxel() {
 void Lottary03::Award() {
   switch (hitPocket) {
     case VOXEL_POCKET::WIN50:
-      StaticValue::PayIntoQueue(50);
+      StaticValue::PayIntoQueue(50, PAYOUT_SOURCE::VOXEL);
       WinInfo::winBuf.push_back(50);
       break;
     case VOXEL_POCKET::WIN75:
-      StaticValue::PayIntoQueue(75);
+      StaticValue::PayIntoQueue(75, PAYOUT_SOURCE::VOXEL);
       WinInfo::winBuf.push_back(75);
       break;
     case VOXEL_POCKET::JPC:

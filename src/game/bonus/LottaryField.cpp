@@ -106,11 +106,11 @@ Sequence LottaryField::StartJPC() {
 Sequence LottaryField::Award() {
   switch (hitPocket) {
     case POCKET::WIN100:
-      StaticValue::PayIntoQueue(100);
+      StaticValue::PayIntoQueue(100, PAYOUT_SOURCE::JACKPOT_CHANCE);
       WinInfo::winBuf.push_back(100);
       break;
     case POCKET::WIN200:
-      StaticValue::PayIntoQueue(200);
+      StaticValue::PayIntoQueue(200, PAYOUT_SOURCE::JACKPOT_CHANCE);
       WinInfo::winBuf.push_back(200);
       break;
     case POCKET::NEXT:
@@ -124,7 +124,7 @@ Sequence LottaryField::Award() {
         if (JackpotAnim* anim = celebration.GetComponent<JackpotAnim>()) anim->ShowAmount(jackpot);
       }
       co_await Seconds(JACKPOT_PAY_DELAY);
-      StaticValue::PayIntoQueue(jackpot);
+      StaticValue::PayIntoQueue(jackpot, PAYOUT_SOURCE::JACKPOT);
       InsertCoin::isJackpot = true;
       PlayStats::CountJackpot(jackpot);
       break;

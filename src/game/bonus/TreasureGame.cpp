@@ -102,7 +102,7 @@ Sequence TreasureGame::StartTreasureGame() {
     co_await NextPhysicsStep();
   }
 
-  StaticValue::PayIntoQueue(totalWin);
+  StaticValue::PayIntoQueue(totalWin, PAYOUT_SOURCE::TREASURE);
   WinInfo::winBuf.push_back(totalWin);
   ++PlayStats::treasureGames.played;
   PlayStats::treasureGames.paidTotal += totalWin;

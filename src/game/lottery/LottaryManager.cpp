@@ -193,7 +193,7 @@ void LottaryManager::DebugAddVoxel() { StartSequence(AddChallengeIcon(LOTTARY::V
 void LottaryManager::DebugAddPJPC() { StartSequence(AddChallengeIcon(LOTTARY::PIXEL_JPC)); }
 
 void LottaryManager::DebugJP() {
-  StaticValue::PayIntoQueue(DEBUG_JACKPOT_COINS);
+  StaticValue::PayIntoQueue(DEBUG_JACKPOT_COINS, PAYOUT_SOURCE::DEBUG);
   InsertCoin::isJackpot = true;
 }
 

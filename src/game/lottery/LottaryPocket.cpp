@@ -59,17 +59,17 @@ void LottaryPocket::OnTriggerEnter(Object& other) {
   StartSequence(DestroyBall(other));
   switch (lotType) {
     case FIRST_LOT::WIN5:
-      StaticValue::PayIntoQueue(5);
+      StaticValue::PayIntoQueue(5, PAYOUT_SOURCE::FIRST_LOTTERY);
       WinInfo::winBuf.push_back(5);
       FirstLottary::pocket(FIRST_LOT::WIN5);
       break;
     case FIRST_LOT::WIN10:
-      StaticValue::PayIntoQueue(10);
+      StaticValue::PayIntoQueue(10, PAYOUT_SOURCE::FIRST_LOTTERY);
       WinInfo::winBuf.push_back(10);
       FirstLottary::pocket(FIRST_LOT::WIN10);
       break;
     case FIRST_LOT::WIN50:
-      StaticValue::PayIntoQueue(50);
+      StaticValue::PayIntoQueue(50, PAYOUT_SOURCE::FIRST_LOTTERY);
       WinInfo::winBuf.push_back(50);
       FirstLottary::pocket(FIRST_LOT::WIN50);
       break;

@@ -222,16 +222,16 @@ Sequence Slot::SlotStarter() {
     case SLOT::MISS:
       break;
     case SLOT::WIN5:
-      StaticValue::PayIntoQueue(5);
+      StaticValue::PayIntoQueue(5, PAYOUT_SOURCE::SLOT);
       break;
     case SLOT::WIN10:
-      StaticValue::PayIntoQueue(10);
+      StaticValue::PayIntoQueue(10, PAYOUT_SOURCE::SLOT);
       break;
     case SLOT::WIN20:
-      StaticValue::PayIntoQueue(20);
+      StaticValue::PayIntoQueue(20, PAYOUT_SOURCE::SLOT);
       break;
     case SLOT::WIN30:
-      StaticValue::PayIntoQueue(30);
+      StaticValue::PayIntoQueue(30, PAYOUT_SOURCE::SLOT);
       break;
     case SLOT::FIN:
       // The fever ends whatever was set meanwhile, and the cards turn back at once.

@@ -1,7 +1,8 @@
 #pragma once
 // Counts of what the machine did in this process: the slot's spins and mode
 // changes, the lotteries, the prizes of the first lottery and of the bonus
-// fields, the treasure games, the jackpots and the banners shown.
+// fields, the treasure games, the jackpots, the banners shown, and the coins
+// paid into the payout queue by who paid them.
 // For measuring runs (--stats) and the tests that compare them with the odds;
 // nothing in play reads them.
 //
@@ -11,6 +12,8 @@
 
 #include <array>
 #include <cstdint>
+
+#include "game/state/PayoutSource.h"
 
 namespace zorvex::game {
 
@@ -54,6 +57,10 @@ struct PlayStats {
   static inline TreasureCounts treasureGames{};
   static inline int64_t jackpotsWon = 0;
   static inline int64_t jackpotCoinsPaid = 0;
+  // Coins paid into the payout queue, by PAYOUT_SOURCE: every prize of the
+  // table passes through StaticValue::PayIntoQueue, which counts it here, so
+  // their sum is every coin the queue gained in play.
+  static inline std::array<int64_t, PAYOUT_SOURCE_NAMES.size()> payouts{};
 
   static void CountSpin(int32_t mode, int32_t result) {
     if (InRange(mode, slotSpins.size()) && InRange(result, RESULT_NAMES.size()))
@@ -79,6 +86,15 @@ struct PlayStats {
     jackpotCoinsPaid += coins;
   }
 
+  static void CountPayout(int32_t source, int32_t coins) {
+    if (InRange(source, payouts.size())) payouts[static_cast<size_t>(source)] += coins;
+  }
+  static int64_t PayoutsTotal() {
+    int64_t total = 0;
+    for (int64_t coins : payouts) total += coins;
+    return total;
+  }
+
   static void Reset() {
     slotSpins = {};
     toFever = toNormal = toSuperFever = 0;
@@ -89,6 +105,7 @@ struct PlayStats {
     jackpotPockets = {};
     treasureGames = {};
     jackpotsWon = jackpotCoinsPaid = 0;
+    payouts = {};
   }
 
  private:

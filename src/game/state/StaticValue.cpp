@@ -59,7 +59,10 @@ Sequence StaticValue::LinkCounters(Scene& scene, bool betGame) {
   }
 }
 
-void StaticValue::PayIntoQueue(int32_t prize) { winCoins += prize; }
+void StaticValue::PayIntoQueue(int32_t prize, PAYOUT_SOURCE source) {
+  PlayStats::CountPayout(static_cast<int32_t>(source), prize);
+  winCoins += prize;
+}
 
 void StaticValue::PayIntoBalance(int32_t prize) { coins += prize; }
 

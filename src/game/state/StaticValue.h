@@ -14,6 +14,7 @@
 #include "engine/core/Property.h"
 #include "engine/sequence/Sequence.h"
 #include "game/state/LotteryQueue.h"
+#include "game/state/PayoutSource.h"
 #include "game/state/SlotShared.h"
 
 namespace zorvex {
@@ -86,8 +87,9 @@ class StaticValue {
   static Ref<CounterDisplay> winCoinsDigitSystem;
 
   // Every prize of the pusher table pays through this: the coins join the
-  // payout queue, which the coin feeder throws onto the table.
-  static void PayIntoQueue(int32_t prize);
+  // payout queue, which the coin feeder throws onto the table. The source is
+  // only counted (PlayStats), for the measuring runs.
+  static void PayIntoQueue(int32_t prize, PAYOUT_SOURCE source);
   // Every prize of the bet game pays through this: straight into the balance.
   static void PayIntoBalance(int32_t prize);
   // The one way the slot's mode changes in play: counts the change (a mode

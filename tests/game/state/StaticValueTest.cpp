@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <ostream>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/sequence/Waits.h"
@@ -90,7 +91,7 @@ TEST_F(StaticValueTest, PrizesPayIntoTheQueueOrTheBalanceAndShowOnTheCounters) {
   StaticValue::winCoinsDigitSystem = winCoinsDigit;
   StaticValue::coins = 100;
   StaticValue::winCoins = 7;
-  StaticValue::PayIntoQueue(50);
+  StaticValue::PayIntoQueue(50, PAYOUT_SOURCE::SLOT);
   EXPECT_EQ(StaticValue::winCoins, 57);
   EXPECT_EQ(StaticValue::coins, 100) << "a table prize waits in the queue";
   EXPECT_EQ(winCoinsDigit->Value(), 57);
@@ -98,6 +99,26 @@ TEST_F(StaticValueTest, PrizesPayIntoTheQueueOrTheBalanceAndShowOnTheCounters) {
   EXPECT_EQ(StaticValue::coins, StaticValue::MAX_COINS) << "the balance's cap holds for prizes too";
   EXPECT_EQ(coinsDigit->Value(), StaticValue::MAX_COINS);
   EXPECT_EQ(StaticValue::winCoins, 57);
+}
+
+// Every prize is counted for the one who paid it, and nowhere else: the
+// tally by source adds up to what the queue gained.
+TEST_F(StaticValueTest, EveryPrizeIsTalliedForItsSourceAndTheTallyAddsUpToTheQueue) {
+  StaticValue::winCoins = 0;
+  const std::array<std::pair<PAYOUT_SOURCE, int32_t>, 8> prizes{{{PAYOUT_SOURCE::SLOT, 5},
+                                                                 {PAYOUT_SOURCE::SLOT, 30},
+                                                                 {PAYOUT_SOURCE::FIRST_LOTTERY, 50},
+                                                                 {PAYOUT_SOURCE::VOXEL, 75},
+                                                                 {PAYOUT_SOURCE::TREASURE, 160},
+                                                                 {PAYOUT_SOURCE::JACKPOT_CHANCE, 200},
+                                                                 {PAYOUT_SOURCE::JACKPOT, 3000},
+                                                                 {PAYOUT_SOURCE::DEBUG, 2000}}};
+  for (const auto& [source, coins] : prizes) StaticValue::PayIntoQueue(coins, source);
+  const std::array<int64_t, PAYOUT_SOURCE_NAMES.size()> expected{35, 50, 75, 160, 200, 3000, 2000};
+  EXPECT_EQ(PlayStats::payouts, expected);
+  EXPECT_EQ(PlayStats::PayoutsTotal(), StaticValue::winCoins.Get());
+  PlayStats::Reset();
+  EXPECT_EQ(PlayStats::PayoutsTotal(), 0) << "a new measuring run starts from nothing";
 }
 
 struct ModeChangeCase {
