@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "app/Autoplayer.h"
+#include "app/HumanAutoplayer.h"
 #include "app/BrowserProbe.h"
 #include "app/BetAutoplayer.h"
 #include "app/DrawnOnRequest.h"
@@ -182,8 +183,10 @@ int RunHeadless(const Options& given, const Options& options, ReplaySession& rep
   runtime.SetFrameServices(&services);
   PlatformProviders providers(options, runtime, false);
   if (!runtime.StartScene(scenes::FIRST_SCENE)) return 1;
-  std::optional<Autoplayer> player;
-  if (options.autoplay) player.emplace(options.seed);
+  std::unique_ptr<TablePlayer> player;
+  const bool human = options.player == PlayerKind::HUMAN;
+  if (options.autoplay && human) player = std::make_unique<HumanAutoplayer>(options.seed);
+  if (options.autoplay && !human) player = std::make_unique<Autoplayer>(options.seed);
   std::optional<BetAutoplayer> betPlayer;  // plays the bet game while it is open
   if (options.autoplay) betPlayer.emplace(options.seed);
   // and the treasure game's cards while they show; also in a run that asks
@@ -192,7 +195,8 @@ int RunHeadless(const Options& given, const Options& options, ReplaySession& rep
   const bool asksForLotteries =
       std::any_of(options.lotteries.begin(), options.lotteries.end(), [](int count) { return count > 0; });
   // A replay's recording holds that hand's taps already.
-  if ((options.autoplay || asksForLotteries) && !replays.Replaying()) treasurePlayer.emplace(options.seed);
+  if ((options.autoplay || asksForLotteries) && !replays.Replaying())
+    treasurePlayer.emplace(options.seed, options.autoplay && human ? TreasureAutoplayer::HUMAN : TreasureAutoplayer::STEADY);
   std::optional<TableWatch> watch;
   if (options.statsFile) watch.emplace();
   std::optional<RunTimeline> timeline;

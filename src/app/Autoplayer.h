@@ -8,17 +8,18 @@
 #include <cstdint>
 
 #include "app/PlayerRandom.h"
+#include "app/TablePlayer.h"
 
 #include "engine/core/Math.h"
 
 namespace zorvex::app {
 
-class Autoplayer {
+class Autoplayer : public TablePlayer {
  public:
   explicit Autoplayer(uint64_t seed) : random_(seed ^ 0xA5A5F00DCAFEull) {}
 
   // Feeds this frame's presses, moves and releases to the pointer.
-  void BeforeFrame(double frameSeconds);
+  void BeforeFrame(double frameSeconds) override;
 
   uint64_t Presses() const { return presses_; }
 

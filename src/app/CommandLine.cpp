@@ -291,6 +291,23 @@ class Declarations {
                 return "";
               });
     Switch("--autoplay", o.autoplay, "a simulated player holds the play area: sweeps, pauses, bursts");
+    ValueFlag("--player", "KIND",
+              "with --autoplay, which simulated player: steady (the\n"
+              "default: sweeps, bursts, short pauses, quick to every\n"
+              "prompt) or human (holds of any length, breaks, misses at\n"
+              "the edges, slow back after a bonus and at the cards)",
+              [this](const std::string& value) -> std::string {
+                Options& o = options_;
+                if (value == "steady") {
+                  o.player = PlayerKind::STEADY;
+                } else if (value == "human") {
+                  o.player = PlayerKind::HUMAN;
+                } else {
+                  return "--player needs steady or human, not '" + value + "'";
+                }
+                sawPlayer_ = true;
+                return "";
+              });
     ValueFlag("--data-dir", "DIR",
               "keep the save files in DIR, made if need be (default:\n"
               "the user's data directory, ~/.local/share/Quillmarsh/Zorvex);\n"
@@ -401,6 +418,7 @@ class Declarations {
     if (o.replayFile)
       if (std::string problem = ReplayProblem(); !problem.empty()) return problem;
     if (sawAt_ && !o.screenshot) return "--at only goes with --screenshot";
+    if (sawPlayer_ && !o.autoplay) return "--player only goes with --autoplay";
     if (o.layoutFile && (!o.headless || !o.screenshot)) return "--layout only goes with --headless and --screenshot";
     if (o.statsFile && !o.headless) return "--stats only goes with --headless";
     if (o.screenshot && !HasPictureEnding(*o.screenshot))
@@ -415,6 +433,7 @@ class Declarations {
   CLI::App app_{"Zorvex, a coin-pusher arcade game.", "zorvex"};
   Options options_;
   bool sawAt_ = false;
+  bool sawPlayer_ = false;
 };
 
 }  // namespace

@@ -11,6 +11,9 @@
 
 namespace zorvex::app {
 
+// Which simulated player --autoplay brings to the table.
+enum class PlayerKind { STEADY, HUMAN };
+
 struct Options {
   bool help = false;
   bool version = false;  // print the game's version and exit
@@ -28,6 +31,7 @@ struct Options {
   double screenshotAt = 0.0;              // game time of the screenshot, in seconds
   std::optional<float> side;              // the table-side setting, over the saved one
   bool autoplay = false;                  // a simulated player holds the play area
+  PlayerKind player = PlayerKind::STEADY;  // which one (--player)
   std::optional<std::string> dataDirectory;  // where the saves live; default: the user's data directory
   std::optional<std::string> statsFile;      // headless: write the run's figures here as JSON at exit
   bool noAds = false;                        // adverts never load, so none shows

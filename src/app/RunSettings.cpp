@@ -20,6 +20,10 @@ nlohmann::ordered_json RunSettingsJson(const Options& options) {
   // None: the side the save held (a fresh table's is 0).
   settings["side"] = options.side ? Json(*options.side) : Json();
   settings["autoplay"] = options.autoplay;
+  // None: no simulated player.
+  settings["player"] = !options.autoplay                          ? Json()
+                       : options.player == PlayerKind::HUMAN ? Json("human")
+                                                             : Json("steady");
   settings["noAds"] = options.noAds;
   settings["debug"] = options.debug;
   settings["lotteries"] = {

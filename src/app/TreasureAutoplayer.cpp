@@ -43,13 +43,14 @@ bool TreasureAutoplayer::BeforeFrame(const Runtime& runtime, double frameSeconds
     Pointer::Release(Pointer::Position());
     // A player waits for the cards to come to rest: a tap on a card still
     // sliding up is let go off it, and opens nothing.
-    thinking_ = CARDS_IN_SECONDS + Uniform(THINK_MIN, THINK_MAX);
+    thinking_ = CARDS_IN_SECONDS + Uniform(pace_.thinkMin, pace_.thinkMax);
+    if (pace_.noticeMax > 0.0f) thinking_ += Uniform(0.0f, pace_.noticeMax);
     return true;
   }
   if (holding_) {
     Pointer::Release(heldAt_);  // a tap: down in one frame, up in the next
     holding_ = false;
-    thinking_ = Uniform(THINK_MIN, THINK_MAX);
+    thinking_ = Uniform(pace_.thinkMin, pace_.thinkMax);
     return true;
   }
   thinking_ -= frameSeconds;

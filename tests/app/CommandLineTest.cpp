@@ -40,6 +40,18 @@ TEST(CommandLine, ReadsTheMeasuringFlags) {
   EXPECT_EQ(parsed.options->statsFile, "/tmp/z/s.json");
 }
 
+TEST(CommandLine, PicksTheSimulatedPlayerSteadyUnlessAskedForTheHumanOne) {
+  ParseResult steady = ParseCommandLine({"--headless", "--autoplay"});
+  ASSERT_TRUE(steady.options) << steady.error;
+  EXPECT_EQ(steady.options->player, PlayerKind::STEADY);
+  ParseResult human = ParseCommandLine({"--headless", "--autoplay", "--player", "human"});
+  ASSERT_TRUE(human.options) << human.error;
+  EXPECT_EQ(human.options->player, PlayerKind::HUMAN);
+  ParseResult named = ParseCommandLine({"--headless", "--player", "steady", "--autoplay"});
+  ASSERT_TRUE(named.options) << named.error;
+  EXPECT_EQ(named.options->player, PlayerKind::STEADY);
+}
+
 // A replay takes the data directory and the stats file: neither changes the game.
 TEST(CommandLine, ReadsTheReplayFlagsWithWhatGoesWithThem) {
   ParseResult recording = ParseCommandLine({"--headless", "--autoplay", "--seed", "4", "--record", "a.replay"});
@@ -129,6 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"lotteries_past_the_limit", {"--lotteries", "first=100001"}, "100001"},
                       BadLine{"negative_lotteries", {"--lotteries", "jackpot=-1"}, "jackpot=-1"},
                       BadLine{"stats_without_headless", {"--stats", "out.json"}, "--headless"},
+                      BadLine{"player_of_an_unknown_kind", {"--autoplay", "--player", "robot"},
+                              "--player needs steady or human, not 'robot'"},
+                      BadLine{"player_without_autoplay", {"--player", "human"}, "--player only goes with --autoplay"},
                       BadLine{"seed_followed_by_a_flag", {"--seed", "--headless"}, "--seed needs a whole number"},
                       BadLine{"bad_last_of_a_repeated_flag", {"--seed", "1", "--seed", "x"}, "'x'"},
                       BadLine{"value_after_an_equals_sign", {"--side=2"}, "--side needs a table-side setting"},

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
 #include "engine/platform/Pointer.h"
@@ -69,6 +71,27 @@ TEST_F(TreasureAutoplayerTest, EveryTapOpensACard) {
   PlayUntil([&] { return game->CanPushButton() || TreasureGame::isFinish; }, 5.0);
   ASSERT_FALSE(TreasureGame::isFinish);
   EXPECT_EQ(opened(), static_cast<int>(player.Taps()));
+}
+
+// A human pace: it notices the cards late and takes its time over each one,
+// and the game still ends.
+TEST_F(TreasureAutoplayerTest, AtAHumanPaceTapsLaterAndSlowerAndStillEndsTheGame) {
+  player = TreasureAutoplayer(7, TreasureAutoplayer::HUMAN);
+  world.scene->Spawn(*Resources::Load(scenes::TREASURE_TIME_TEMPLATE), {});
+  const double firstTap = PlayUntil([&] { return player.Taps() > 0; }, 60.0);
+  EXPECT_GE(firstTap, TreasureGame::START_SECONDS + 0.6 + TreasureAutoplayer::HUMAN.thinkMin);
+  // The time from each tap to the next, while the game goes on.
+  std::vector<double> between;
+  while (!TreasureGame::isFinish) {
+    const uint64_t taps = player.Taps();
+    const double waited = PlayUntil([&] { return player.Taps() > taps || TreasureGame::isFinish; }, 60.0);
+    if (player.Taps() > taps) between.push_back(waited);
+    if (waited >= 60.0) break;
+  }
+  ASSERT_TRUE(TreasureGame::isFinish) << "the game ended";
+  ASSERT_FALSE(between.empty()) << "more than one card opened";
+  // A tap is down one frame and up the next; the pause to choose starts then.
+  for (double waited : between) EXPECT_GE(waited, TreasureAutoplayer::HUMAN.thinkMin) << "a second or more over each card";
 }
 
 TEST_F(TreasureAutoplayerTest, LeavesTheTableToTheTablesPlayerWhenNoTreasureGameIsOpen) {
