@@ -1,6 +1,7 @@
 """Tests of the balance study's tools (scripts/balance and scripts/balance-report).
 
     python3 balance_test.py ReportBuilder       # stats files made here, no game
+    python3 balance_test.py ReportByPlayerAndSource
     python3 balance_test.py StudyDriver GAME    # a tiny study of the real game
 
 The report's numbers are checked in its tables, not in its pixels; the
@@ -23,6 +24,8 @@ GAME = None  # the zorvex program, for the driver's test
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 PICTURES = ["balance.png", "survival.png", "side-sweep.png", "slot-odds.png", "events.png", "bet-return.png",
             "step-time.png"]
+# Only for runs whose timelines follow the coins dropped and credited.
+RETURN_PICTURE = "return.png"
 
 
 def tables(markdown):
@@ -134,7 +137,7 @@ class ReportBuilder(unittest.TestCase):
         self.assertIn("7 runs (5 on the pusher table, 2 of the bet game)", self.page)
 
     def test_the_return_by_side_is_the_mean_over_the_seeds_with_its_95_percent_interval(self):
-        rows = self.tables["### Return and side losses by side setting"]
+        rows = self.tables["### Return and side losses by player and side setting"]
         side0 = row(rows, "side", "0.00")
         # 0.9, 0.7 and 0.8: a mean of 0.8, a standard deviation of 0.1, t(2) = 4.303
         self.assertEqual(side0["return (mean ± 95% CI)"], "0.800 ± 0.248")
@@ -186,7 +189,7 @@ class ReportBuilder(unittest.TestCase):
 
     def test_the_step_time_table_takes_the_median_of_the_runs(self):
         rows = self.tables["## Physics step time"]
-        self.assertEqual(row(rows, "runs", "pusher, side 1.00")["step ms (median of means)"], "3.000")
+        self.assertEqual(row(rows, "runs", "pusher, steady, side 1.00")["step ms (median of means)"], "3.000")
         self.assertEqual(row(rows, "runs", "bet game")["count"], "2")
 
     def test_every_plot_is_a_png_picture_the_page_shows(self):
@@ -197,24 +200,109 @@ class ReportBuilder(unittest.TestCase):
                 self.assertIn(f"]({picture})", self.page)
 
 
+def sourced_run(seed, player, dropped, credited, fed, showered, payouts, owed, on_table, big_moments, empty_at=None):
+    """A table run at side 0.5 with its payouts by source and a timeline that
+    follows the coins dropped and credited."""
+    run = pusher_run(seed, 0.5, dropped, credited, 100, empty_at)
+    run["settings"]["player"] = player
+    run["settings"]["autoplay"] = True
+    run.update({"coinsLaidOut": 0, "coinsRestored": 0, "coinsCreditedAtRestore": 0, "payoutCoinsFed": fed,
+                "jackpotCoinsShowered": showered, "coinsOnTable": on_table})
+    run["state"]["winCoins"] = owed
+    run["payouts"] = dict({k: 0 for k in ("slot", "firstLottery", "voxel", "treasure", "jackpotChance", "jackpot",
+                                          "debug")}, **payouts)
+    run["payouts"]["total"] = sum(payouts.values())
+    run["lotteries"] = {"FIRSTLOT": {"queued": 3, "started": 3, "ended": 3},
+                        "VOXEL": {"queued": big_moments[0], "started": big_moments[0], "ended": big_moments[0]},
+                        "PIXEL_JPC": {"queued": big_moments[1], "started": big_moments[1], "ended": big_moments[1]}}
+    run["timeline"]["coinsDropped"] = [0, dropped // 2, dropped, dropped]
+    run["timeline"]["coinsCredited"] = [0, credited // 3, credited, credited]
+    return run
+
+
+class ReportByPlayerAndSource(unittest.TestCase):
+    """Two steady and two human runs at one side, with their prizes by source."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="zorvex-report-test-")
+        runs = {
+            # 1000 + 300 put on = 900 credited + 100 lost + 300 left; owed 150 + 300 paid - 300 fed
+            "MainGame-side0.5-seed001": sourced_run(1, "steady", 1000, 900, 300, 0, {"slot": 200, "voxel": 100},
+                                                    150, 300, (2, 1), empty_at=600.0),
+            # the queue is one coin off: 150 + 700 paid - 500 fed - 200 showered is 150, not 151
+            "MainGame-side0.5-seed002": sourced_run(2, "steady", 1000, 1100, 500, 200, {"slot": 200, "jackpot": 500},
+                                                    151, 500, (1, 0)),
+            "MainGame-human-side0.5-seed001": sourced_run(1, "human", 1000, 500, 0, 0, {}, 150, 400, (0, 0)),
+            "MainGame-human-side0.5-seed002": sourced_run(2, "human", 1000, 700, 0, 0, {}, 150, 200, (0, 0)),
+        }
+        for name, stats in runs.items():
+            os.makedirs(os.path.join(cls.folder, "runs", name))
+            with open(os.path.join(cls.folder, "runs", name, "stats.json"), "w") as f:
+                json.dump(stats, f)
+        cls.result = subprocess.run([sys.executable, REPORT, cls.folder], capture_output=True, text=True)
+        with open(os.path.join(cls.folder, "report.md"), encoding="utf-8") as f:
+            cls.page = f.read()
+        cls.tables = tables(cls.page)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def test_each_player_has_its_own_row_with_the_time_until_the_balance_ran_out(self):
+        self.assertEqual(self.result.returncode, 0, self.result.stderr)
+        rows = self.tables["### Return and side losses by player and side setting"]
+        human = row(rows, "player", "human")
+        self.assertEqual(human["return (mean ± 95% CI)"], "0.600 ± 1.271")  # 0.5 and 0.7, t(1) = 12.706
+        steady = row(rows, "player", "steady")
+        self.assertEqual(steady["balance ran out"], "1 of 2")
+        self.assertEqual(steady["median minutes until it did"], "10.0")
+        self.assertEqual(human["median minutes until it did"], "n/a")
+        # 3 and 1 voxel lotteries and jackpot chances in half an hour: 6 and 2 an hour, t(1) = 12.706
+        self.assertEqual(steady["big moments per hour (voxel or jackpot chance, mean ± 95% CI)"], "4.0 ± 25.4")
+
+    def test_the_returned_coins_are_split_between_the_table_and_the_prizes_that_paid_them(self):
+        rows = self.tables["### Where the returned coins come from"]
+        steady = row(rows, "player", "steady")
+        # 2000 credited of 2000 dropped; the table's own rate 2000 of 3000 put on
+        self.assertEqual(steady["return"], "100.0")
+        self.assertEqual(steady["from the table"], "66.7")
+        # the other 666.7 coins over 400 slot, 100 voxel and 500 jackpot coins paid
+        self.assertEqual(steady["slot"], "13.3 (20.0 paid)")
+        self.assertEqual(steady["voxel lottery"], "3.3 (5.0 paid)")
+        self.assertEqual(steady["jackpots"], "16.7 (25.0 paid)")
+        self.assertEqual(steady["treasure game"], "0.0 (0.0 paid)")
+        self.assertEqual(steady["accounting exact (payout queue; coins)"], "1 of 2; coins 2 of 2")
+        human = row(rows, "player", "human")
+        self.assertEqual(human["from the table"], "60.0")  # 1200 of 2000, nothing paid
+        self.assertEqual(human["accounting exact (payout queue; coins)"], "2 of 2; coins 2 of 2")
+
+    def test_the_return_over_time_is_a_picture_the_page_shows(self):
+        with open(os.path.join(self.folder, RETURN_PICTURE), "rb") as f:
+            self.assertEqual(f.read(8), PNG_SIGNATURE)
+        self.assertIn(f"]({RETURN_PICTURE})", self.page)
+
+
 class StudyDriver(unittest.TestCase):
     """A tiny study of the real game: two table runs and a bet-game run of a few seconds."""
 
     def test_runs_the_game_through_parallel_into_its_folder_and_reports(self):
         folder = tempfile.mkdtemp(prefix="zorvex-study-test-")
         try:
-            command = [STUDY, "--seeds", "1", "--minutes", "0.1", "--sides", "0,1", "--bet-seeds", "1",
-                       "--bet-minutes", "0.1", "--jobs", "2", "--zorvex", GAME, folder]
+            command = [STUDY, "--seeds", "1", "--minutes", "0.1", "--sides", "0,1", "--players", "steady,human",
+                       "--bet-seeds", "1", "--bet-minutes", "0.1", "--jobs", "2", "--zorvex", GAME, folder]
             result = subprocess.run(command, capture_output=True, text=True)
             self.assertEqual(result.returncode, 0, result.stderr)
             names = sorted(os.listdir(os.path.join(folder, "runs")))
-            self.assertEqual(names, ["BetGame-seed001", "MainGame-side0-seed001", "MainGame-side1-seed001"])
+            self.assertEqual(names, ["BetGame-seed001", "MainGame-human-side0-seed001", "MainGame-human-side1-seed001",
+                                     "MainGame-side0-seed001", "MainGame-side1-seed001"])
             for name in names:
                 with open(os.path.join(folder, "runs", name, "stats.json")) as f:
                     stats = json.load(f)
                 self.assertEqual(stats["scene"], name.split("-")[0])
                 self.assertEqual(stats["settings"]["seconds"], 6.0)
                 self.assertTrue(stats["settings"]["autoplay"])
+                self.assertEqual(stats["settings"]["player"], "human" if "-human-" in name else "steady")
                 # The run saved into the study's folder, not the player's.
                 self.assertTrue(os.path.exists(os.path.join(folder, "runs", name, "data", "MainData.dat")))
             with open(os.path.join(folder, "runs", "MainGame-side1-seed001", "stats.json")) as f:
@@ -224,7 +312,7 @@ class StudyDriver(unittest.TestCase):
             again = subprocess.run(command, capture_output=True, text=True)
             self.assertEqual(again.returncode, 0, again.stderr)
             self.assertIn("0 runs into", again.stderr)
-            self.assertIn("3 done before", again.stderr)
+            self.assertIn("5 done before", again.stderr)
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 
@@ -256,6 +344,7 @@ class StudyDriver(unittest.TestCase):
     def test_a_bad_option_is_refused_with_exit_code_two(self):
         for args, says in ((["--seeds", "0", "x"], "--seeds needs a whole number"),
                            (["--sides", "2", "x"], "--sides needs settings from 0 to 1"),
+                           (["--players", "steady,robot", "x"], "--players needs steady or human, not 'robot'"),
                            (["--frobnicate", "x"], "unknown option '--frobnicate'")):
             with self.subTest(args=args):
                 result = subprocess.run([STUDY] + args, capture_output=True, text=True)
