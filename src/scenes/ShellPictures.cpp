@@ -310,8 +310,11 @@ Sprite PaintRowCaption(ShellPictures::Row row) {
       words = "SOUND";
       break;
     case ShellPictures::Row::SIDE:
+      // The side setting is the game's difficulty: the further back the
+      // side pieces stand, the more of the side edges is open to lose coins
+      // over (docs/balance.md has the figures).
       SideArrows(picture, icon, GOLD);
-      words = "TABLE SIDE";
+      words = "DIFFICULTY";
       break;
   }
   TextStyle text = Style(FontFace::SANS_BOLD, 48, gold, 3, Color::Hex(0x0B0E24));

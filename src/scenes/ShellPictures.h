@@ -32,7 +32,7 @@ class ShellPictures {
   static const Sprite& SliderTrack(); // a groove for a slider, with room around it for a finger
   static const Sprite& SliderFill();  // the lit part of a slider's groove
   static const Sprite& SliderKnob();
-  // A row's caption with its icon: MUSIC, SOUND, TABLE SIDE.
+  // A row's caption with its icon: MUSIC, SOUND, DIFFICULTY (the table side).
   enum class Row { MUSIC, SOUND, SIDE };
   static const Sprite& RowCaption(Row row);
   // Small grey words at either end of the side slider.
