@@ -1,6 +1,5 @@
 #include "app/Autoplayer.h"
 
-#include "engine/platform/Pointer.h"
 #include "engine/platform/Screen.h"
 
 namespace zorvex::app {
@@ -11,22 +10,6 @@ constexpr double TAP_GAP_SECONDS = 0.22;
 }  // namespace
 
 float Autoplayer::PointerX(float fraction) const { return fraction * static_cast<float>(Screen::Width()); }
-
-void Autoplayer::Hold(Vector2 at) {
-  if (holding_) {
-    Pointer::Move(at);
-    return;
-  }
-  Pointer::Press(at);
-  holding_ = true;
-  ++presses_;
-}
-
-void Autoplayer::Let() {
-  if (!holding_) return;
-  Pointer::Release(Pointer::Position());
-  holding_ = false;
-}
 
 void Autoplayer::BeginNextPattern() {
   const float roll = Uniform(0.0f, 1.0f);
@@ -53,12 +36,12 @@ void Autoplayer::BeginNextPattern() {
 }
 
 void Autoplayer::NextTapPhase() {
-  if (holding_) {
-    Let();
+  if (hand_.Holding()) {
+    hand_.Let();
     left_ = TAP_GAP_SECONDS;
     return;
   }
-  Hold({PointerX(Uniform(0.1f, 0.9f)), PRESS_HEIGHT * static_cast<float>(Screen::Height())});
+  hand_.Hold({PointerX(Uniform(0.1f, 0.9f)), PRESS_HEIGHT * static_cast<float>(Screen::Height())});
   --tapsLeft_;
   left_ = TAP_SECONDS;
 }
@@ -66,16 +49,16 @@ void Autoplayer::NextTapPhase() {
 void Autoplayer::BeforeFrame(double frameSeconds) {
   left_ -= frameSeconds;
   if (left_ <= 0.0) {
-    if (pattern_ == Pattern::TAPS && (tapsLeft_ > 0 || holding_)) {
+    if (pattern_ == Pattern::TAPS && (tapsLeft_ > 0 || hand_.Holding())) {
       NextTapPhase();
     } else {
-      Let();
+      hand_.Let();
       BeginNextPattern();
     }
   }
   if (pattern_ == Pattern::BURST || pattern_ == Pattern::SWEEP) {
     const float progress = static_cast<float>(1.0 - left_ / length_);
-    Hold({PointerX(fromX_ + (toX_ - fromX_) * progress), PRESS_HEIGHT * static_cast<float>(Screen::Height())});
+    hand_.Hold({PointerX(fromX_ + (toX_ - fromX_) * progress), PRESS_HEIGHT * static_cast<float>(Screen::Height())});
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "app/PlayAreaHand.h"
 #include "app/PlayerRandom.h"
 #include "app/TablePlayer.h"
 
@@ -21,7 +22,7 @@ class Autoplayer : public TablePlayer {
   // Feeds this frame's presses, moves and releases to the pointer.
   void BeforeFrame(double frameSeconds) override;
 
-  uint64_t Presses() const { return presses_; }
+  uint64_t Presses() const { return hand_.Presses(); }
 
  private:
   enum class Pattern { BURST, SWEEP, TAPS, PAUSE };
@@ -30,8 +31,6 @@ class Autoplayer : public TablePlayer {
   void NextTapPhase();
   float Uniform(float lo, float hi) { return random_.Uniform(lo, hi); }
   float PointerX(float fraction) const;
-  void Hold(Vector2 at);
-  void Let();
 
   PlayerRandom random_;
   Pattern pattern_ = Pattern::PAUSE;
@@ -40,8 +39,7 @@ class Autoplayer : public TablePlayer {
   float fromX_ = 0.5f;  // fractions of the screen width
   float toX_ = 0.5f;
   int tapsLeft_ = 0;
-  bool holding_ = false;
-  uint64_t presses_ = 0;
+  PlayAreaHand hand_;
 };
 
 }  // namespace zorvex::app

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/platform/Pointer.h"
 #include "engine/platform/Screen.h"
 #include "game/state/LotteryQueue.h"
 
@@ -11,23 +10,6 @@ namespace {
 constexpr float PRESS_HEIGHT = 0.5f;  // a middle press: not part of the hidden command
 constexpr float DRIFT = 0.06f;        // how far a hold's aim wanders, in screen widths
 }  // namespace
-
-void HumanAutoplayer::Hold(float fraction) {
-  const Vector2 at{fraction * static_cast<float>(Screen::Width()), PRESS_HEIGHT * static_cast<float>(Screen::Height())};
-  if (holding_) {
-    Pointer::Move(at);
-    return;
-  }
-  Pointer::Press(at);
-  holding_ = true;
-  ++presses_;
-}
-
-void HumanAutoplayer::Let() {
-  if (!holding_) return;
-  Pointer::Release(Pointer::Position());
-  holding_ = false;
-}
 
 void HumanAutoplayer::BeginHold() {
   state_ = State::HOLD;
@@ -44,7 +26,7 @@ void HumanAutoplayer::BeginHold() {
 }
 
 void HumanAutoplayer::BeginRest() {
-  Let();
+  hand_.Let();
   if (untilBreak_ <= 0.0) {
     state_ = State::BREAK;
     length_ = Uniform(BREAK_MIN, BREAK_MAX);
@@ -62,7 +44,7 @@ void HumanAutoplayer::BeforeFrame(double frameSeconds) {
   // then takes a moment to come back.
   const bool bonusHoldsTheTable = game::LotteryQueue::nowLottary != game::LOTTARY::NULL_LOTTARY;
   if (bonusHoldsTheTable) {
-    Let();
+    hand_.Let();
     state_ = State::WATCHING_BONUS;
     return;
   }
@@ -81,7 +63,8 @@ void HumanAutoplayer::BeforeFrame(double frameSeconds) {
   }
   if (state_ == State::HOLD) {
     const float progress = static_cast<float>(1.0 - left_ / length_);
-    Hold(fromX_ + (toX_ - fromX_) * progress);
+    const float x = fromX_ + (toX_ - fromX_) * progress;
+    hand_.Hold({x * static_cast<float>(Screen::Width()), PRESS_HEIGHT * static_cast<float>(Screen::Height())});
     ++heldFrames_;
   }
 }

@@ -10,10 +10,9 @@
 
 #include <cstdint>
 
+#include "app/PlayAreaHand.h"
 #include "app/PlayerRandom.h"
 #include "app/TablePlayer.h"
-
-#include "engine/core/Math.h"
 
 namespace zorvex::app {
 
@@ -43,7 +42,7 @@ class HumanAutoplayer : public TablePlayer {
 
   void BeforeFrame(double frameSeconds) override;
 
-  uint64_t Presses() const { return presses_; }
+  uint64_t Presses() const { return hand_.Presses(); }
   uint64_t Breaks() const { return breaks_; }
   uint64_t EdgeHolds() const { return edgeHolds_; }
   // Frames in which it held the play area.
@@ -55,8 +54,6 @@ class HumanAutoplayer : public TablePlayer {
   void BeginHold();
   void BeginRest();
   float Uniform(float lo, float hi) { return random_.Uniform(lo, hi); }
-  void Hold(float fraction);
-  void Let();
 
   PlayerRandom random_;
   State state_ = State::GAP;
@@ -65,8 +62,7 @@ class HumanAutoplayer : public TablePlayer {
   double untilBreak_ = 0.0;  // seconds of play before the next break
   float fromX_ = 0.5f;       // fractions of the screen width
   float toX_ = 0.5f;
-  bool holding_ = false;
-  uint64_t presses_ = 0;
+  PlayAreaHand hand_;
   uint64_t breaks_ = 0;
   uint64_t edgeHolds_ = 0;
   uint64_t heldFrames_ = 0;
