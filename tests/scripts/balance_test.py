@@ -71,7 +71,7 @@ def pusher_run(seed, side, dropped, credited, lost, empty_at=None):
         "lotteries": {"FIRSTLOT": {"queued": 3, "started": 3, "ended": 3}},
         "firstLotteryPrizes": {"WIN5": 2, "WIN50": 1},
         "voxelPockets": {"WIN50": 7, "WIN75": 1, "WIN100": 1, "JPC": 1},
-        "returnShareAfterWarmUp": credited / dropped,
+        "returnShareAfterWarmUp": credited / dropped if dropped else 0.0,
         "settings": {"build": "zorvex test", "scene": "MainGame", "seed": seed, "side": side},
         "slotOdds": {"NORMAL": {"MISS": 0.401, "WIN5": 0.35, "BALL": 0.24, "JPC": 0.002},
                      "FEVER": {"MISS": 0.17, "WIN5": 0.0, "BALL": 0.101, "JPC": 0.01}},
@@ -100,6 +100,21 @@ def bet_run(seed, by_bet):
     }
 
 
+def report_of(folder, runs, cut_off=()):
+    """Lays the runs' stats out as a study does, builds the report, and
+    gives the builder's result, the page and its tables."""
+    for name, stats in runs.items():
+        os.makedirs(os.path.join(folder, "runs", name))
+        with open(os.path.join(folder, "runs", name, "stats.json"), "w") as f:
+            json.dump(stats, f)
+    for name in cut_off:
+        os.makedirs(os.path.join(folder, "runs", name))
+    result = subprocess.run([sys.executable, REPORT, folder], capture_output=True, text=True)
+    with open(os.path.join(folder, "report.md"), encoding="utf-8") as f:
+        page = f.read()
+    return result, page, tables(page)
+
+
 class ReportBuilder(unittest.TestCase):
     """Five table runs at two side settings and two bet-game runs, with round numbers."""
 
@@ -116,16 +131,8 @@ class ReportBuilder(unittest.TestCase):
                                            "30": {"rounds": 2, "staked": 60, "won": 90}}),
             "BetGame-seed002": bet_run(2, {"10": {"rounds": 20, "staked": 200, "won": 300}}),
         }
-        for name, stats in runs.items():
-            os.makedirs(os.path.join(cls.folder, "runs", name))
-            with open(os.path.join(cls.folder, "runs", name, "stats.json"), "w") as f:
-                json.dump(stats, f)
         # A run cut off before it wrote its stats is left out, not a failure.
-        os.makedirs(os.path.join(cls.folder, "runs", "MainGame-side1-seed003"))
-        cls.result = subprocess.run([sys.executable, REPORT, cls.folder], capture_output=True, text=True)
-        with open(os.path.join(cls.folder, "report.md"), encoding="utf-8") as f:
-            cls.page = f.read()
-        cls.tables = tables(cls.page)
+        cls.result, cls.page, cls.tables = report_of(cls.folder, runs, cut_off=["MainGame-side1-seed003"])
 
     @classmethod
     def tearDownClass(cls):
@@ -200,10 +207,11 @@ class ReportBuilder(unittest.TestCase):
                 self.assertIn(f"]({picture})", self.page)
 
 
-def sourced_run(seed, player, dropped, credited, fed, showered, payouts, owed, on_table, big_moments, empty_at=None):
-    """A table run at side 0.5 with its payouts by source and a timeline that
-    follows the coins dropped and credited."""
-    run = pusher_run(seed, 0.5, dropped, credited, 100, empty_at)
+def sourced_run(seed, player, dropped, credited, fed, showered, payouts, owed, on_table, big_moments, empty_at=None,
+                side=0.5):
+    """A table run with its payouts by source and a timeline that follows the
+    coins dropped and credited."""
+    run = pusher_run(seed, side, dropped, credited, 100, empty_at)
     run["settings"]["player"] = player
     run["settings"]["autoplay"] = True
     run.update({"coinsLaidOut": 0, "coinsRestored": 0, "coinsCreditedAtRestore": 0, "payoutCoinsFed": fed,
@@ -221,7 +229,8 @@ def sourced_run(seed, player, dropped, credited, fed, showered, payouts, owed, o
 
 
 class ReportByPlayerAndSource(unittest.TestCase):
-    """Two steady and two human runs at one side, with their prizes by source."""
+    """Two steady and two human runs at one side, with their prizes by source,
+    and a human run at another side that dropped nothing."""
 
     @classmethod
     def setUpClass(cls):
@@ -235,15 +244,10 @@ class ReportByPlayerAndSource(unittest.TestCase):
                                                     151, 500, (1, 0)),
             "MainGame-human-side0.5-seed001": sourced_run(1, "human", 1000, 500, 0, 0, {}, 150, 400, (0, 0)),
             "MainGame-human-side0.5-seed002": sourced_run(2, "human", 1000, 700, 0, 0, {}, 150, 200, (0, 0)),
+            # A run too short for the player to drop a coin has no return to show.
+            "MainGame-human-side1-seed001": sourced_run(1, "human", 0, 0, 0, 0, {}, 150, 0, (0, 0), side=1.0),
         }
-        for name, stats in runs.items():
-            os.makedirs(os.path.join(cls.folder, "runs", name))
-            with open(os.path.join(cls.folder, "runs", name, "stats.json"), "w") as f:
-                json.dump(stats, f)
-        cls.result = subprocess.run([sys.executable, REPORT, cls.folder], capture_output=True, text=True)
-        with open(os.path.join(cls.folder, "report.md"), encoding="utf-8") as f:
-            cls.page = f.read()
-        cls.tables = tables(cls.page)
+        cls.result, cls.page, cls.tables = report_of(cls.folder, runs)
 
     @classmethod
     def tearDownClass(cls):
@@ -252,7 +256,8 @@ class ReportByPlayerAndSource(unittest.TestCase):
     def test_each_player_has_its_own_row_with_the_time_until_the_balance_ran_out(self):
         self.assertEqual(self.result.returncode, 0, self.result.stderr)
         rows = self.tables["### Return and side losses by player and side setting"]
-        human = row(rows, "player", "human")
+        human, idle = (row([r for r in rows if r["side"] == side], "player", "human") for side in ("0.50", "1.00"))
+        self.assertEqual(idle["return (mean ± 95% CI)"], "n/a")
         self.assertEqual(human["return (mean ± 95% CI)"], "0.600 ± 1.271")  # 0.5 and 0.7, t(1) = 12.706
         steady = row(rows, "player", "steady")
         self.assertEqual(steady["balance ran out"], "1 of 2")
@@ -273,14 +278,17 @@ class ReportByPlayerAndSource(unittest.TestCase):
         self.assertEqual(steady["jackpots"], "16.7 (25.0 paid)")
         self.assertEqual(steady["treasure game"], "0.0 (0.0 paid)")
         self.assertEqual(steady["accounting exact (payout queue; coins)"], "1 of 2; coins 2 of 2")
+        self.assertEqual([r["side"] for r in rows if r["player"] == "human"], ["0.50"], "nothing to split at 1")
         human = row(rows, "player", "human")
         self.assertEqual(human["from the table"], "60.0")  # 1200 of 2000, nothing paid
         self.assertEqual(human["accounting exact (payout queue; coins)"], "2 of 2; coins 2 of 2")
 
-    def test_the_return_over_time_is_a_picture_the_page_shows(self):
-        with open(os.path.join(self.folder, RETURN_PICTURE), "rb") as f:
-            self.assertEqual(f.read(8), PNG_SIGNATURE)
-        self.assertIn(f"]({RETURN_PICTURE})", self.page)
+    def test_the_return_over_time_and_the_side_sweep_are_pictures_the_page_shows(self):
+        for picture in (RETURN_PICTURE, "side-sweep.png"):
+            with self.subTest(picture=picture):
+                with open(os.path.join(self.folder, picture), "rb") as f:
+                    self.assertEqual(f.read(8), PNG_SIGNATURE)
+                self.assertIn(f"]({picture})", self.page)
 
 
 class StudyDriver(unittest.TestCase):
