@@ -228,6 +228,13 @@ def sourced_run(seed, player, dropped, credited, fed, showered, payouts, owed, o
     return run
 
 
+def super_fever_of_four(run):
+    """Four super fever spins, all of them WIN30: a share of 1 whose Wilson
+    bound rounds a hair below it."""
+    run["slotSpins"]["SUPER_FEVER"] = {"MISS": 0, "WIN30": 4}
+    return run
+
+
 class ReportByPlayerAndSource(unittest.TestCase):
     """Two steady and two human runs at one side, with their prizes by source,
     and a human run at another side that dropped nothing."""
@@ -242,7 +249,8 @@ class ReportByPlayerAndSource(unittest.TestCase):
             # the queue is one coin off: 150 + 700 paid - 500 fed - 200 showered is 150, not 151
             "MainGame-side0.5-seed002": sourced_run(2, "steady", 1000, 1100, 500, 200, {"slot": 200, "jackpot": 500},
                                                     151, 500, (1, 0)),
-            "MainGame-human-side0.5-seed001": sourced_run(1, "human", 1000, 500, 0, 0, {}, 150, 400, (0, 0)),
+            "MainGame-human-side0.5-seed001": super_fever_of_four(
+                sourced_run(1, "human", 1000, 500, 0, 0, {}, 150, 400, (0, 0))),
             "MainGame-human-side0.5-seed002": sourced_run(2, "human", 1000, 700, 0, 0, {}, 150, 200, (0, 0)),
             # A run too short for the player to drop a coin has no return to show.
             "MainGame-human-side1-seed001": sourced_run(1, "human", 0, 0, 0, 0, {}, 150, 0, (0, 0), side=1.0),
@@ -283,8 +291,12 @@ class ReportByPlayerAndSource(unittest.TestCase):
         self.assertEqual(human["from the table"], "60.0")  # 1200 of 2000, nothing paid
         self.assertEqual(human["accounting exact (payout queue; coins)"], "2 of 2; coins 2 of 2")
 
+    def test_a_result_seen_in_every_spin_of_its_mode_is_shown_and_drawn(self):
+        rows = self.tables["Mode SUPER_FEVER: 4 spins, 1.6 an hour"]
+        self.assertEqual(row(rows, "result", "WIN30")["share of spins (95% CI)"], "1.000 (0.510 to 1.000)")
+
     def test_the_return_over_time_and_the_side_sweep_are_pictures_the_page_shows(self):
-        for picture in (RETURN_PICTURE, "side-sweep.png"):
+        for picture in (RETURN_PICTURE, "side-sweep.png", "slot-odds.png"):
             with self.subTest(picture=picture):
                 with open(os.path.join(self.folder, picture), "rb") as f:
                     self.assertEqual(f.read(8), PNG_SIGNATURE)
