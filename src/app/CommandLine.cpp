@@ -294,7 +294,7 @@ class Declarations {
     ValueFlag("--player", "KIND",
               "with --autoplay, which simulated player: steady (the\n"
               "default: sweeps, bursts, short pauses, quick to every\n"
-              "prompt) or human (holds of any length, breaks, misses at\n"
+              "prompt) or human (holds of any length, breaks, slips to\n"
               "the edges, slow back after a bonus and at the cards)",
               [this](const std::string& value) -> std::string {
                 Options& o = options_;

@@ -2,7 +2,8 @@
 // A simulated player that plays like a person rather than a machine: holds
 // of very different lengths, short gaps between them and now and then a
 // break of a minute or so (a drink, a message), an aim that wanders and
-// sometimes misses the playfield at the screen's edges, and a slow return
+// now and then slips to the very edge of the screen (which throws coins by
+// the side edges, where the openings are), and a slow return
 // to the table after a bonus game has had the screen. It shows the spread
 // of what players get beside the steady Autoplayer. Like that one it has
 // its own random numbers, seeded from the run's seed: the same seed gives
@@ -30,7 +31,7 @@ class HumanAutoplayer : public TablePlayer {
   static constexpr float BREAK_EVERY_MAX = 420.0f;
   static constexpr float BREAK_MIN = 15.0f;
   static constexpr float BREAK_MAX = 90.0f;
-  // The share of holds aimed at a screen edge, where coins can miss.
+  // The share of holds aimed at a screen edge: coins thrown by the side edges.
   static constexpr float EDGE_AIM_SHARE = 0.12f;
   // Seconds from the end of a bonus game to the next press.
   static constexpr float COMEBACK_MIN = 1.0f;
