@@ -48,7 +48,7 @@ function(zorvex_browser_executable target)
     # SDL's Web Audio backend calls two JavaScript helpers without asking
     # for them; their names start with '$', which a command line mangles.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_FUNCTION_LIST_DIR}/library-functions.json
-    "-sEXPORTED_FUNCTIONS=['_main','_zorvex_probe']")
+    "-sEXPORTED_FUNCTIONS=['_main','_zorvex_probe','_zorvex_layout']")
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
 endfunction()
 

@@ -15,6 +15,7 @@
 #include "engine/platform/BrowserStorage.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/platform/Keyboard.h"
+#include "engine/platform/PageInsets.h"
 #include "engine/platform/Pointer.h"
 #include "engine/platform/Screen.h"
 
@@ -47,6 +48,22 @@ constexpr double MOST_CANVAS_PIXELS = 1440.0 * 2560.0;
 
 // Where SDL's browser backend puts its canvas.
 constexpr const char* CANVAS = "#canvas";
+
+// The page's safe-area insets in CSS pixels, as the page last read them
+// (Module.zorvexPage.safeInsets(): at start, on resize and on rotation); none
+// where the page has no such reading.
+EM_JS(void, PageSafeInsets, (double* out), {
+  const insets = Module.zorvexPage && Module.zorvexPage.safeInsets ? Module.zorvexPage.safeInsets() : null;
+  for (let i = 0; i < 4; i++) HEAPF64[(out >> 3) + i] = insets ? Number(insets[i]) || 0 : 0;
+});
+
+// The strips of the canvas that the screen's notch and corners cover, in
+// the drawing buffer's pixels.
+ScreenInsets CanvasSafeInsets(double cssWidth, double cssHeight, int width, int height) {
+  double css[4] = {0.0, 0.0, 0.0, 0.0};
+  PageSafeInsets(css);
+  return InsetsInPixels({css[0], css[1], css[2], css[3]}, width / cssWidth, height / cssHeight);
+}
 
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void* window) {
   static_cast<Window*>(window)->PageVisibilityChanged(event->hidden != 0);
@@ -143,6 +160,8 @@ void Window::RefreshDrawableSize() {
   ratio = std::min(ratio, std::sqrt(MOST_CANVAS_PIXELS / (cssWidth * cssHeight)));
   const int width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
   const int height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
+  // The page's insets follow rotation and the address bar as the size does.
+  Screen::SetSafeInsets(CanvasSafeInsets(cssWidth, cssHeight, width, height));
   if (width == drawableWidth_ && height == drawableHeight_) return;
   emscripten_set_canvas_element_size(CANVAS, width, height);
   drawableWidth_ = width;
