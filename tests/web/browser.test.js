@@ -228,11 +228,7 @@ test("hiding the page saves, and a reload restores the balance and the table", a
   await openTable(page);
   const persistedBefore = (await pageState(page)).persisted;
   // What the browser does when the player switches apps: the page is hidden.
-  await page.evaluate(() => {
-    Object.defineProperty(document, "hidden", { configurable: true, get: () => true });
-    Object.defineProperty(document, "visibilityState", { configurable: true, get: () => "hidden" });
-    document.dispatchEvent(new Event("visibilitychange"));
-  });
+  await setHidden(page, true);
   const saved = await probe(page);
   await waitFor("the saves to reach IndexedDB", () => pageState(page), (s) => s.persisted > persistedBefore);
   await visit(page, "?scene=MainGame");
