@@ -10,6 +10,8 @@
 #   the stack: Chrome and Edge 112, Firefox 121, Safari 18.2 and later;
 # - CLI11 reports a bad command line by throwing, so exceptions are on, as
 #   WebAssembly's own exceptions (in the same browsers).
+# - the physics solves its contacts four at a time in WebAssembly's 128-bit
+#   SIMD (-msimd128), which every one of those browsers has.
 # Everything the game runs is on one thread: no SharedArrayBuffer, so the
 # page needs no cross-origin isolation from its host.
 
@@ -24,7 +26,7 @@ if(NOT IS_DIRECTORY "${ZORVEX_WEB_HOST_HEADERS}")
 endif()
 
 include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/compat)
-add_compile_options(-fwasm-exceptions -mtail-call -Wno-deprecated-experimental-coroutine)
+add_compile_options(-fwasm-exceptions -mtail-call -msimd128 -Wno-deprecated-experimental-coroutine)
 add_link_options(-fwasm-exceptions -mtail-call)
 
 # Fonts the pictures are drawn with, at the paths the desktop reads them from.

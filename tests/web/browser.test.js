@@ -24,7 +24,6 @@ const LANDSCAPE = { width: 960, height: 540, deviceScaleFactor: 2, isMobile: tru
 const CANVAS_SCALE = PHONE.height / 1920;
 // Where the scenes put their buttons, in canvas units from the centre, y up.
 const PUSHER_BUTTON = { x: 0, y: -410 };
-const MENU_BUTTON = { x: 468, y: 712 };
 const MENU_CLOSE_BUTTON = { x: 400, y: 590 };  // on the panel's upper right
 const SHARE_BUTTON = { x: 200, y: -300 };       // on the panel, right of the title button
 // A point of the play area over the table, clear of every button.
@@ -98,6 +97,21 @@ async function visit(page, query = "", site = SITE) {
 function layout(page) {
   return page.evaluate(() => (window.zorvexState && zorvexState.started
     ? JSON.parse(Module.UTF8ToString(Module._zorvex_layout())) : null));
+}
+
+// The centre of a part of the game's layout ("menu button") on the page, in
+// CSS pixels: the counters and the menu button move with the screen's shape.
+async function partOnPage(page, name) {
+  const seen = await layout(page);
+  const part = seen && seen.parts.find((p) => p.name === name);
+  assert.ok(part, `no ${name} in the layout: ${JSON.stringify(seen)}`);
+  const scale = await page.$eval("#canvas", (canvas) => [canvas.width / canvas.clientWidth, canvas.height / canvas.clientHeight]);
+  return { x: (part.rect[0] + part.rect[2] / 2) / scale[0], y: (part.rect[1] + part.rect[3] / 2) / scale[1] };
+}
+
+async function tapPart(page, name) {
+  const at = await partOnPage(page, name);
+  await page.touchscreen.tap(at.x, at.y);
 }
 
 // Forces the page's env(safe-area-inset-*), in CSS pixels, as a phone's notch would.
@@ -205,7 +219,7 @@ test("a second finger is ignored, and taps open and close the menu", async () =>
   const { context, page, errors } = await openPage();
   await openTable(page);
   // A finger on the table, then a second one on the menu button: only the first counts.
-  const table = onScreen(TABLE_POINT), menu = onScreen(MENU_BUTTON);
+  const table = onScreen(TABLE_POINT), menu = await partOnPage(page, "menu button");
   const first = await page.touchscreen.touchStart(table.x, table.y);
   const second = await page.touchscreen.touchStart(menu.x, menu.y);
   await waitGameSeconds(page, 0.5);
@@ -214,7 +228,7 @@ test("a second finger is ignored, and taps open and close the menu", async () =>
   assert.equal((await probe(page)).menuOpen, false, "the second finger's tap opened the menu");
   await first.end();
 
-  await tap(page, MENU_BUTTON);
+  await tapPart(page, "menu button");
   await waitForGame(page, (p) => p.menuOpen, "the menu to open");
   await saveShot(page, "menu-540x960.png");
   await tap(page, MENU_CLOSE_BUTTON);
@@ -323,7 +337,15 @@ async function layoutWithSafeArea(page, insets, what) {
   return seen;
 }
 
-test("the game lays itself out in the page's safe area, in portrait and after a turn to landscape", async () => {
+// Every counter and button of the layout inside its safe area.
+function expectControlsInsideSafeArea(seen, what) {
+  const controls = seen.parts.filter((part) => part.kind === "hud");
+  assert.ok(controls.some((part) => part.name === "COINS counter"), `${what}: no coin counter in ${JSON.stringify(seen.parts)}`);
+  for (const part of controls)
+    assert.ok(inside(part.rect, seen.safe), `${what}: the ${part.name} at [${part.rect}] leaves the safe area [${seen.safe}]`);
+}
+
+test("the counters and the menu button keep inside the page's safe area, in portrait and after a turn to landscape", async () => {
   const portrait = { left: 0, top: 47, right: 0, bottom: 34 };
   const landscape = { left: 59, top: 0, right: 59, bottom: 21 };
   const { context, page, errors } = await openPage(PHONE, (p) => forceSafeArea(p, portrait));
@@ -331,12 +353,14 @@ test("the game lays itself out in the page's safe area, in portrait and after a 
   assert.deepEqual((await pageState(page)).safeInsets, [0, 47, 0, 34]);
   const upright = await layoutWithSafeArea(page, portrait, "portrait");
   assert.deepEqual(upright.safe, [0, 47, 540, 960 - 81]);
+  expectControlsInsideSafeArea(upright, "portrait");
   await saveShot(page, "table-540x960-safe-area.png");
   // The phone turns: the notch is on a side now, and the pixel ratio is 2.
   await forceSafeArea(page, landscape);
   await page.setViewport(LANDSCAPE);
   const turned = await layoutWithSafeArea(page, landscape, "landscape");
   assert.deepEqual(turned.safe, [118, 0, 1920 - 236, 1080 - 42]);
+  expectControlsInsideSafeArea(turned, "landscape");
   await waitGameSeconds(page, 0.3);  // a frame drawn at the new size
   await saveShot(page, "table-960x540-safe-area.png");
   assert.deepEqual(errors, []);
@@ -371,7 +395,7 @@ const isJpeg = (head) => head[0] === 0xff && head[1] === 0xd8 && head[2] === 0xf
 test("the menu's share hands the screenshot and the text to the Web Share API, or saves the picture", async () => {
   const { context, page, errors } = await openPage(PHONE, stubShare);
   await openTable(page);
-  await tap(page, MENU_BUTTON);
+  await tapPart(page, "menu button");
   await waitForGame(page, (p) => p.menuOpen, "the menu to open");
   const cases = [
     { name: "a browser that shares files", filesShareable: true, shares: 1, downloads: 0 },
