@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
   while (driver.runs < wanted) {
     runtime.RunFrame(FRAME_SECONDS);
     const ObjectRef ball = driver.tray ? driver.tray->CurrentBall() : driver.field->CurrentBall();
-    const bool waiting = driver.tray ? game::Lottary03::hitPocket == game::Lottary03::VOXEL_POCKET::NONE
-                                     : game::LottaryField::hitPocket == game::LottaryField::POCKET::NONE;
+    const bool waiting = driver.tray ? driver.tray->HitPocket() == game::Lottary03::VOXEL_POCKET::NONE
+                                     : driver.field->HitPocket() == game::LottaryField::POCKET::NONE;
     // The catch: where along the pockets' row the ball was last seen rolling.
     if (rolling > 0.0 && (!ball || !waiting)) caughtAt.push_back(lastSeenX);
     if (!ball || !waiting) {

@@ -3,11 +3,8 @@
 #include "game/betgame/BetCounts.h"
 #include "game/betgame/BetDebug.h"
 #include "game/betgame/BetTapToStart.h"
-#include "game/bonus/Lottary03.h"
-#include "game/bonus/LottaryField.h"
 #include "game/bonus/TreasureGame.h"
 #include "game/lottery/ChanceInfo.h"
-#include "game/lottery/FirstLottary.h"
 #include "game/lottery/LottaryManager.h"
 #include "game/lottery/WinInfo.h"
 #include "game/lottery/WinInfo2.h"
@@ -76,10 +73,7 @@ void ResetTable() {
   PlayStats::Reset();
   Slot::canUpdateStock = false;
   LottaryManager::nowLottary = LottaryManager::LOTTARY::NULL_LOTTARY;
-  FirstLottary::hitPocket = FirstLottary::FIRST_LOT::NONE;
   TreasureGame::isFinish = false;
-  Lottary03::hitPocket = Lottary03::VOXEL_POCKET::NONE;
-  LottaryField::hitPocket = LottaryField::POCKET::NONE;
 }
 
 // The banners' queues are never emptied in a session; only a new one starts them empty.

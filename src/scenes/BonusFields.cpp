@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Resources.h"
@@ -157,7 +158,8 @@ void VoxelShapes(Scene& scene, Object& tray) {
 
 // A pocket of the tray: its trigger reaches a ball's width behind the
 // dividers' ends, so that a ball stopped against an end has been caught.
-void VoxelPockets(Scene& scene, Object& tray) {
+std::vector<game::Lottary03Pocket*> VoxelPockets(Scene& scene, Object& tray) {
+  std::vector<game::Lottary03Pocket*> pockets;
   const float front = VOXEL_TRAY_DEPTH * 0.5f;
   const float back = VOXEL_POCKET_BACK_Z - BONUS_BALL_RADIUS - 0.05f;
   const Template* sparkle = Resources::Load(FIRST_LOTTERY_CATCH_TEMPLATE);
@@ -177,7 +179,9 @@ void VoxelPockets(Scene& scene, Object& tray) {
     rule.effect = sparkle;
     rule.sprite = Label(scene, BonusPictures::VoxelLabels()[static_cast<size_t>(VOXEL_PRIZES[i].pocket - 1)],
                         VOXEL_LABEL_SCALE, name, plan::VOXEL_VIEW);
+    pockets.push_back(&rule);
   }
+  return pockets;
 }
 
 // The field's floor height over its low front end at field-local z.
@@ -216,7 +220,8 @@ void JackpotShapes(Scene& scene, Object& field) {
 
 // A pocket of the field: its trigger reaches a ball's width behind the
 // dividers' ends, so that a ball stopped against an end has been caught.
-void JackpotPockets(Scene& scene, Object& field) {
+std::vector<game::PJPCPocket*> JackpotPockets(Scene& scene, Object& field) {
+  std::vector<game::PJPCPocket*> pockets;
   const float front = JACKPOT_FIELD_DEPTH * 0.5f;
   const float back = JACKPOT_POCKET_BACK_Z - BONUS_BALL_RADIUS - 0.05f;
   const float floorY = JackpotFloorAt(front);
@@ -239,7 +244,9 @@ void JackpotPockets(Scene& scene, Object& field) {
     rule.effect = sparkle;
     rule.sprite = Label(scene, BonusPictures::JackpotLabels()[static_cast<size_t>(JACKPOT_PRIZES[i].pocket - 1)],
                         game::PJPCPocket::LABEL_REST_SCALE, name, plan::JACKPOT_VIEW);
+    pockets.push_back(&rule);
   }
+  return pockets;
 }
 
 // The four digits in the backboard's window, riding on the field.
@@ -275,8 +282,9 @@ Lottary03& AddVoxelLottery(Scene& scene) {
       .view = plan::VOXEL_VIEW;
   tray.AddComponent<Body>().SetKinematic(true);
   VoxelShapes(scene, tray);
-  VoxelPockets(scene, tray);
+  const std::vector<game::Lottary03Pocket*> pockets = VoxelPockets(scene, tray);
   Lottary03& game = tray.AddComponent<Lottary03>();
+  for (game::Lottary03Pocket* pocket : pockets) pocket->tray = game;
   game.speed = VOXEL_TRAY_SPEED;
   game.radius = VOXEL_TRAY_RADIUS;
   game.ball = Resources::Load(BONUS_BALL_TEMPLATE);
@@ -292,8 +300,9 @@ LottaryField& AddJackpotChance(Scene& scene) {
       .view = plan::JACKPOT_VIEW;
   field.AddComponent<Body>().SetKinematic(true);
   JackpotShapes(scene, field);
-  JackpotPockets(scene, field);
+  const std::vector<game::PJPCPocket*> pockets = JackpotPockets(scene, field);
   LottaryField& game = field.AddComponent<LottaryField>();
+  for (game::PJPCPocket* pocket : pockets) pocket->field = game;
   game.maxX = JACKPOT_MAX_X;
   game.maxZ = JACKPOT_MAX_Z;
   game.speedX = JACKPOT_SPEED_X;

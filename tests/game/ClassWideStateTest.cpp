@@ -14,7 +14,6 @@
 #include "game/betgame/BetTapToStart.h"
 #include "game/bonus/TreasureGame.h"
 #include "game/lottery/ChanceInfo.h"
-#include "game/lottery/FirstLottary.h"
 #include "game/lottery/LottaryManager.h"
 #include "game/lottery/WinInfo.h"
 #include "game/lottery/WinInfo2.h"
@@ -107,8 +106,6 @@ const ClassWideValue VALUES[] = {
     {"lotteryInProgress", [](Scene&) { LottaryManager::nowLottary = LottaryManager::LOTTARY::FIRSTLOT; },
      [] { return LottaryManager::nowLottary == LottaryManager::LOTTARY::NULL_LOTTARY; }},
     {"treasureFinished", [](Scene&) { TreasureGame::isFinish = true; }, [] { return !TreasureGame::isFinish; }},
-    {"firstLotteryCatch", [](Scene&) { FirstLottary::hitPocket = FirstLottary::FIRST_LOT::NEXT; },
-     [] { return FirstLottary::hitPocket == FirstLottary::FIRST_LOT::NONE; }},
     {"chanceBanners", [](Scene&) { ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::FEVER); },
      [] { return ChanceInfo::chanceBuf.empty(); }},
     {"winBanners", [](Scene&) { WinInfo::winBuf.push_back(50); }, [] { return WinInfo::winBuf.empty(); }},

@@ -76,7 +76,7 @@ TEST_F(BonusFieldsDelivery, EveryBallDroppedOnTheVoxelTrayEndsInAPocket) {
     host->StartSequence(tray->StartVoxel());
     const int frames = FramesToCatch(
         tray->GetObject(), VOXEL_TRAY_WIDTH * 0.5f, VOXEL_TRAY_DEPTH * 0.5f,
-        [] { return Lottary03::hitPocket != Lottary03::VOXEL_POCKET::NONE; }, [this] { return tray->CurrentBall(); });
+        [this] { return tray->HitPocket() != Lottary03::VOXEL_POCKET::NONE; }, [this] { return tray->CurrentBall(); });
     EXPECT_GE(frames, 0) << "caught";
     world.RunFrames(4 * FRAMES_PER_SECOND);  // the lottery's end
   }
@@ -86,11 +86,10 @@ TEST_F(BonusFieldsDelivery, EveryBallDroppedOnTheJackpotFieldEndsInAPocket) {
   for (int drop = 0; drop < DROPS; ++drop) {
     SCOPED_TRACE(drop);
     world.RunFrames(Random::Range(0, 4 * FRAMES_PER_SECOND));  // another moment of the sway
-    LottaryField::hitPocket = LottaryField::POCKET::NONE;
     host->StartSequence(field->StartJPC());
     const int frames = FramesToCatch(
         field->GetObject(), JACKPOT_FIELD_WIDTH * 0.5f, JACKPOT_FIELD_DEPTH * 0.5f,
-        [] { return LottaryField::hitPocket != LottaryField::POCKET::NONE; }, [this] { return field->CurrentBall(); });
+        [this] { return field->HitPocket() != LottaryField::POCKET::NONE; }, [this] { return field->CurrentBall(); });
     EXPECT_GE(frames, 0) << "caught";
     // Whatever it won, the chance ends: a NEXT drops a ball again, a jackpot waits for the celebration.
     world.RunFrames(12 * FRAMES_PER_SECOND);

@@ -29,6 +29,25 @@ void SequenceScheduler::Enqueue(Wait kind, std::coroutine_handle<> waiting, deta
   }
 }
 
+void SequenceScheduler::EnqueueDue(Wait kind, std::coroutine_handle<> waiting, detail::SequenceRoot& root) {
+  // Due when its epoch is below the drain's: one below the current count is
+  // due in the current step's (or frame's) drain if that has not run yet, and
+  // in the next one otherwise.
+  auto before = [](uint64_t epoch) { return epoch > 0 ? epoch - 1 : 0; };
+  switch (kind) {
+    case Wait::PHYSICS_STEP:
+      physicsQueue_.push_back({waiting, &root, before(physicsStep_), 0.0});
+      break;
+    case Wait::FRAME:
+      frameQueue_.push_back({waiting, &root, before(frameNumber_), 0.0});
+      break;
+    case Wait::SECONDS:
+    case Wait::END_OF_FRAME:
+      Enqueue(kind, waiting, root);
+      break;
+  }
+}
+
 size_t SequenceScheduler::WaitingCount() const {
   return physicsQueue_.size() + frameQueue_.size() + secondsQueue_.size() + endOfFrameQueue_.size();
 }

@@ -14,6 +14,11 @@
 //     reached the wait's end (so even a wait of 0 seconds waits a frame);
 //   - an end-of-frame wait resumes after the next frame is drawn.
 // A wait whose sequence has been destroyed or halted is dropped unresumed.
+//
+// A wait that a call ends (Signal) goes in with EnqueueDue instead: it is due
+// at the very next drain of its kind, even one still to come in the current
+// physics step or frame, which is where a loop that checked for the result
+// once a pass would have seen it.
 
 #include <coroutine>
 #include <cstddef>
@@ -33,6 +38,8 @@ class SequenceScheduler {
   enum class Wait { PHYSICS_STEP, FRAME, SECONDS, END_OF_FRAME };
 
   void Enqueue(Wait kind, std::coroutine_handle<> waiting, detail::SequenceRoot& root, float seconds = 0.0f);
+  // A physics-step or frame wait due at the next drain of its kind.
+  void EnqueueDue(Wait kind, std::coroutine_handle<> waiting, detail::SequenceRoot& root);
 
   // Called by the runtime at the start of every frame, numbered from 1.
   void BeginFrame(uint64_t frameNumber, double gameTime) {

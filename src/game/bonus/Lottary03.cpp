@@ -1,5 +1,7 @@
 #include "game/bonus/Lottary03.h"
 
+#include <optional>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
@@ -21,6 +23,8 @@ void Lottary03::FixedUpdate() {
   if (Body* body = GetObject().GetComponent<Body>()) body->MoveRotation(Quaternion::Euler({TILT, 0.0f, a * radius}));
 }
 
+void Lottary03::Caught(VOXEL_POCKET pocket) { caught.Raise(pocket); }
+
 Sequence Lottary03::StartVoxel() {
   // Run under the lottery manager, so it may outlive the tray.
   const Ref<Lottary03> self = this;
@@ -32,10 +36,9 @@ Sequence Lottary03::StartVoxel() {
   }
   const Vector3 drop{Random::Range(DROP_MIN_X, DROP_MAX_X), DROP_Y, DROP_Z};
   currentBall = GetScene().Spawn(*ball, drop, Vector3{0.0f, 0.0f, 0.0f});
-  while (hitPocket == VOXEL_POCKET::NONE) {
-    co_await NextPhysicsStep();
-    if (!self) co_return;
-  }
+  const std::optional<VOXEL_POCKET> pocket = co_await caught.Wait(SequenceScheduler::Wait::PHYSICS_STEP);
+  if (!self || !pocket) co_return;
+  hitPocket = *pocket;
 
   SE::Play(SE::POCKET);
   PlayStats::CountVoxelPocket(static_cast<int32_t>(hitPocket));

@@ -16,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/sequence/Sequence.h"
+#include "engine/sequence/Signal.h"
 
 namespace zorvex::game {
 
@@ -41,10 +42,13 @@ class Lottary03 : public Component {
   Ref<LottaryManager> lotManager;
   const Template* treasureTime = nullptr;  // the treasure game's overlay, with a TreasureGame
 
-  // The pocket the running lottery's ball entered; NONE until it has.
-  static inline VOXEL_POCKET hitPocket = VOXEL_POCKET::NONE;
-  // A pocket tells the lottery what its ball rolled into (sets hitPocket).
-  static void pocket(VOXEL_POCKET value) { hitPocket = value; }
+  // A pocket of the tray tells the lottery which pocket a ball rolled into.
+  // The running lottery takes it after the physics step's simulation (the
+  // latest, should two come in one step); with no lottery waiting, nothing.
+  void Caught(VOXEL_POCKET pocket);
+  // The pocket the running (or last) lottery's ball rolled into; NONE from
+  // the drop until then.
+  VOXEL_POCKET HitPocket() const { return hitPocket; }
 
   void FixedUpdate() override;
 
@@ -63,6 +67,8 @@ class Lottary03 : public Component {
 
   float angle = 0.0f;
   ObjectRef currentBall;
+  Signal<VOXEL_POCKET> caught;
+  VOXEL_POCKET hitPocket = VOXEL_POCKET::NONE;
 };
 
 }  // namespace zorvex::game

@@ -18,6 +18,7 @@ class Lottary03Pocket : public Component {
   Lottary03::VOXEL_POCKET pocketType = Lottary03::VOXEL_POCKET::NONE;
   ObjectRef sprite;                  // the label, on the canvas
   const Template* effect = nullptr;  // spawned over the pocket on a catch
+  Ref<Lottary03> tray;               // the lottery told of each catch
 
   void OnTriggerEnter(Object& other) override;
   void Update() override;

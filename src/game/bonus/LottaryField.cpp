@@ -1,5 +1,7 @@
 #include "game/bonus/LottaryField.h"
 
+#include <optional>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
@@ -65,6 +67,12 @@ Sequence LottaryField::Number() {
   Show(START_JACKPOT);
 }
 
+void LottaryField::Caught(const Object& ball, POCKET pocket) {
+  if (hitPocket != POCKET::NONE || currentBall.Get() != &ball) return;
+  hitPocket = pocket;
+  caught.Raise(pocket);
+}
+
 Sequence LottaryField::StartJPC() {
   // Run under the lottery manager, so it may outlive the field.
   const Ref<LottaryField> self = this;
@@ -77,10 +85,8 @@ Sequence LottaryField::StartJPC() {
       co_return;
     }
     currentBall = GetScene().Spawn(*ball, ballDrop, Vector3{0.0f, 0.0f, 0.0f});
-    while (hitPocket == POCKET::NONE) {
-      co_await NextPhysicsStep();
-      if (!self) co_return;
-    }
+    const std::optional<POCKET> first = co_await caught.Wait(SequenceScheduler::Wait::PHYSICS_STEP);
+    if (!self || !first) co_return;
 
     if (hitPocket == POCKET::JP) {
       SE::Play(SE::JACKPOT_POCKET);
@@ -94,8 +100,6 @@ Sequence LottaryField::StartJPC() {
 
     if (Object* rolled = currentBall.Get(); rolled && !rolled->IsRemoved()) GetScene().Remove(*rolled, BALL_REMOVAL_DELAY);
     currentBall = {};
-    // Read after the award's waits: a ball of a NEXT that rolls on into
-    // another pocket meanwhile decides whether the chance goes on.
   } while (hitPocket == POCKET::NEXT);
 
   co_await Seconds(AFTER_AWARD);

@@ -2,10 +2,13 @@
 // The pixel jackpot chance: a field beside the table's +x side that sways
 // slowly about two axes for as long as the pusher scene is open, with the
 // jackpot's four-digit display on its backboard. A chance drops a ball onto
-// the field; the pocket it rolls into (PJPCPocket) pays 100 or 200 coins,
-// grows the jackpot by 1000 and drops another ball (NEXT), or wins the
-// jackpot: the celebration plays, and six seconds on the whole jackpot is
-// owed and showered onto the table.
+// the field; the first pocket it rolls into (PJPCPocket tells the field)
+// pays 100 or 200 coins, grows the jackpot by 1000 and drops another ball
+// (NEXT), or wins the jackpot: the celebration plays, and six seconds on the
+// whole jackpot is owed and showered onto the table. Each ball is decided by
+// its own first pocket alone: a ball that rolls on afterwards, or an earlier
+// ball still rolling across the field, changes nothing, so a NEXT is always
+// followed by a new ball and a jackpot ball never also counts as a NEXT.
 //
 // The jackpot starts every chance at 2000 and never passes 9999. The field
 // is a kinematic body turned by this component every physics step; the
@@ -20,6 +23,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/sequence/Sequence.h"
+#include "engine/sequence/Signal.h"
 
 namespace zorvex {
 struct Sprite;
@@ -54,10 +58,12 @@ class LottaryField : public Component {
   std::array<ObjectRef, 4> spriteObj;
   const Template* jackpotCanvas = nullptr;  // the celebration's overlay, with a JackpotAnim
 
-  // The pocket the running chance's current ball entered; NONE until it has.
-  static inline POCKET hitPocket = POCKET::NONE;
-  // A pocket tells the chance what its ball rolled into (sets hitPocket).
-  static void pocket(POCKET value) { hitPocket = value; }
+  // A pocket of the field tells the chance that `ball` rolled into it. The
+  // current ball's first pocket decides its award, which the chance begins
+  // after the physics step's simulation; any other catch is ignored.
+  void Caught(const Object& ball, POCKET pocket);
+  // The first pocket of the current (or last) ball; NONE from its drop until then.
+  POCKET HitPocket() const { return hitPocket; }
 
   void Start() override;
   void FixedUpdate() override;
@@ -85,6 +91,8 @@ class LottaryField : public Component {
   float roolZ = 0.0f;
   int32_t jackpot = START_JACKPOT;
   ObjectRef currentBall;
+  POCKET hitPocket = POCKET::NONE;
+  Signal<POCKET> caught;
 };
 
 }  // namespace zorvex::game

@@ -1,6 +1,6 @@
 #pragma once
 // One pocket of the jackpot field: a trigger volume that tells the jackpot
-// chance which pocket its ball rolled into, sparkles and pulses its label on
+// chance which ball rolled into it, sparkles and pulses its label on
 // the catch, and keeps the label (a screen image) over the pocket on screen.
 // The ball stays in the pocket; the chance removes it.
 
@@ -22,6 +22,7 @@ class PJPCPocket : public Component {
   LottaryField::POCKET pocketType = LottaryField::POCKET::NONE;
   ObjectRef sprite;                  // the label, on the canvas
   const Template* effect = nullptr;  // spawned over the pocket on a catch
+  Ref<LottaryField> field;           // the chance told of each catch
 
   void OnTriggerEnter(Object& other) override;
   void Update() override;

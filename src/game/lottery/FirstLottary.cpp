@@ -1,5 +1,7 @@
 #include "game/lottery/FirstLottary.h"
 
+#include <optional>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
@@ -31,6 +33,7 @@ void FirstLottary::MakePocket() {
   counter += 1;
   const int32_t g = counter;
   LottaryPocket* pocket = made.GetComponent<LottaryPocket>();
+  if (pocket) pocket->board = this;
   auto prize = [&](FIRST_LOT type, size_t picture) {
     if (!pocket) return;
     pocket->SetType(type);
@@ -64,6 +67,11 @@ Sequence FirstLottary::InstanceBox() {
   }
 }
 
+void FirstLottary::Caught(FIRST_LOT prize) {
+  lastCatch = prize;
+  caught.Raise(prize);
+}
+
 Sequence FirstLottary::StartLottary() {
   // Run under the lottery manager, so it may outlive the board.
   const Ref<FirstLottary> self = this;
@@ -71,19 +79,17 @@ Sequence FirstLottary::StartLottary() {
   if (!self) co_return;
 
   SE::Play(SE::LOTTERY_BALL);
-  hitPocket = FIRST_LOT::NONE;
+  lastCatch = FIRST_LOT::NONE;
   if (!ball) {
     DebugLog::Write("FirstLottary: no ball template; the lottery ends without a drop");
     co_return;
   }
   GetScene().Spawn(*ball, ballDrop, Vector3{0.0f, 0.0f, 0.0f});
-  while (hitPocket == FIRST_LOT::NONE) {
-    co_await NextFrame();
-    if (!self) co_return;
-  }
+  const std::optional<FIRST_LOT> prize = co_await caught.Wait(SequenceScheduler::Wait::FRAME);
+  if (!self || !prize) co_return;
 
   SE::Play(SE::POCKET);
-  if (hitPocket == FIRST_LOT::NEXT)
+  if (*prize == FIRST_LOT::NEXT)
     if (LottaryManager* manager = lotManager.Get()) StartSequence(manager->AddChallengeIcon(LottaryManager::LOTTARY::VOXEL));
   co_await Seconds(AFTER_CATCH);
 }

@@ -4,8 +4,8 @@
 // pocket every 1.75 seconds in a fixed cycle of prizes. The rocking and the
 // conveyor run for as long as the pusher scene is open; a lottery only drops
 // a ball onto the board and waits until a pocket has caught it. The pockets
-// pay (LottaryPocket); the lottery sounds the catch and, for the next
-// pocket, queues a voxel lottery.
+// pay (LottaryPocket) and tell the board what they caught (Caught); the
+// lottery sounds the catch and, for the next pocket, queues a voxel lottery.
 //
 // The board is a kinematic body; its shape, the pocket template and the ball
 // are the scene's. The scene must shape the board so that every dropped ball
@@ -18,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
 #include "engine/sequence/Sequence.h"
+#include "engine/sequence/Signal.h"
 #include "game/lottery/ConveyorBoard.h"
 
 namespace zorvex {
@@ -50,11 +51,14 @@ class FirstLottary : public ConveyorBoard {
   Vector3 ballDrop;                // where the ball is let go, world
   Ref<LottaryManager> lotManager;
 
-  // The prize of the pocket that caught the running lottery's ball; it keeps
-  // the last catch until the next lottery drops its ball.
-  static inline FIRST_LOT hitPocket = FIRST_LOT::NONE;
-  // A pocket tells the lottery what it caught (sets hitPocket), after paying its prize.
-  static void pocket(FIRST_LOT value) { hitPocket = value; }
+  // A pocket of this board tells it what it caught, after paying its prize.
+  // The running lottery takes the catch in the frame update after it (the
+  // latest, should two come in one frame); with no lottery waiting, a catch
+  // only pays.
+  void Caught(FIRST_LOT prize);
+  // The prize of the board's last catch; NONE from a lottery's drop until
+  // its ball is caught.
+  FIRST_LOT LastCatch() const { return lastCatch; }
 
   void Start() override;
   void FixedUpdate() override;
@@ -74,6 +78,8 @@ class FirstLottary : public ConveyorBoard {
 
   float angle = 0.0f;
   int32_t counter = 0;
+  Signal<FIRST_LOT> caught;
+  FIRST_LOT lastCatch = FIRST_LOT::NONE;
 };
 
 }  // namespace zorvex::game

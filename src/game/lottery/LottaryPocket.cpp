@@ -45,6 +45,10 @@ void LottaryPocket::FixedUpdate() {
   if (Ride()) Leave();
 }
 
+void LottaryPocket::TellBoard() {
+  if (FirstLottary* owner = board.Get()) owner->Caught(lotType);
+}
+
 void LottaryPocket::Leave() {
   // A ball caught in the last two seconds goes with its pocket; its own
   // removal would never come, as it is a sequence of this pocket.
@@ -61,23 +65,23 @@ void LottaryPocket::OnTriggerEnter(Object& other) {
     case FIRST_LOT::WIN5:
       StaticValue::PayIntoQueue(5, PAYOUT_SOURCE::FIRST_LOTTERY);
       WinInfo::winBuf.push_back(5);
-      FirstLottary::pocket(FIRST_LOT::WIN5);
+      TellBoard();
       break;
     case FIRST_LOT::WIN10:
       StaticValue::PayIntoQueue(10, PAYOUT_SOURCE::FIRST_LOTTERY);
       WinInfo::winBuf.push_back(10);
-      FirstLottary::pocket(FIRST_LOT::WIN10);
+      TellBoard();
       break;
     case FIRST_LOT::WIN50:
       StaticValue::PayIntoQueue(50, PAYOUT_SOURCE::FIRST_LOTTERY);
       WinInfo::winBuf.push_back(50);
-      FirstLottary::pocket(FIRST_LOT::WIN50);
+      TellBoard();
       break;
     case FIRST_LOT::NEXT:
-      FirstLottary::pocket(FIRST_LOT::NEXT);
+      TellBoard();
       break;
     case FIRST_LOT::FEVER:
-      FirstLottary::pocket(FIRST_LOT::FEVER);
+      TellBoard();
       ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::FEVER);
       StaticValue::ChangeSlotMode(SLOT_MODE::FEVER);
       break;

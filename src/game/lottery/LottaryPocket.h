@@ -3,7 +3,7 @@
 // trigger volume and a tinted material, riding along the board's local x
 // from where the board put it until x = 14.5. It follows the board's
 // rocking in position but stays level, and pays its prize for every
-// lottery ball that enters its trigger volume.
+// lottery ball that enters its trigger volume, then tells its board.
 //
 // A caught ball is removed two seconds later, or with the pocket if the
 // pocket leaves the board first, so no ball is left behind on the board.
@@ -32,6 +32,7 @@ class LottaryPocket : public ConveyorPocket {
   // Settings, from the pocket template.
   ObjectRef winSpriteObj;  // shows the prize picture
   const Template* effect = nullptr;  // spawned on each catch
+  Ref<FirstLottary> board;           // told of each catch; set by the board that makes the pocket
 
   // The material colour of each prize; none for NONE.
   static bool ColorOf(FirstLottary::FIRST_LOT prize, Color& color);
@@ -47,6 +48,7 @@ class LottaryPocket : public ConveyorPocket {
   FirstLottary::FIRST_LOT LotType() const { return lotType; }
  private:
   void Leave();
+  void TellBoard();
 
   FirstLottary::FIRST_LOT lotType = FirstLottary::FIRST_LOT::NONE;
   std::vector<ObjectRef> caughtBalls;

@@ -72,6 +72,7 @@ class Lottary03Test : public testing::BonusFixture {
       Lottary03Pocket& pocket = world.scene->CreateObject("Pocket").AddComponent<Lottary03Pocket>();
       pocket.pocketType = type;
       pocket.effect = sparkle;
+      pocket.tray = *tray;
       pockets.push_back(&pocket);
     }
     world.RunSteps(1);
@@ -132,7 +133,7 @@ TEST_P(VoxelAwards, PayOnceAndEndTheLotteryThreeAndAHalfSecondsLater) {
   EXPECT_FALSE(ended) << "it waits for the ball";
   const size_t soundsBefore = Played(SE::POCKET);
   Catch(c.pocket);
-  EXPECT_EQ(Lottary03::hitPocket, c.pocket);
+  EXPECT_EQ(tray->HitPocket(), c.pocket);
   EXPECT_EQ(Played(SE::POCKET) - soundsBefore, 1u);
   EXPECT_EQ(sparkles, 1);
   EXPECT_EQ(StaticValue::winCoins, c.owed);
@@ -190,7 +191,7 @@ TEST_F(Lottary03Test, APocketIgnoresWhatIsNotALotteryBall) {
     PocketOf(VOXEL::WIN50).OnTriggerEnter(other);
   }
   world.RunSteps(AFTER_AWARD * 2);
-  EXPECT_EQ(Lottary03::hitPocket, VOXEL::NONE);
+  EXPECT_EQ(tray->HitPocket(), VOXEL::NONE);
   EXPECT_EQ(sparkles, 0);
   EXPECT_FALSE(ended);
 }

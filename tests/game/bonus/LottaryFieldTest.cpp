@@ -1,5 +1,5 @@
 // The pixel jackpot chance: its display, the count-up, what each pocket
-// does, the chains of NEXT, the jackpot's payout into the shower, the reset
+// does, the chains of NEXT, each ball decided by its own first pocket, the jackpot's payout into the shower, the reset
 // after a chance, and the pockets' labels that pulse on a catch.
 
 #include "game/bonus/LottaryField.h"
@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -76,6 +77,7 @@ class LottaryFieldTest : public testing::BonusFixture {
       pocket.pocketType = type;
       pocket.effect = sparkle;
       pocket.sprite = label;
+      pocket.field = *field;
       pockets.push_back(&pocket);
     }
     world.RunSteps(1);
@@ -219,6 +221,88 @@ TEST_F(LottaryFieldTest, TheCelebrationShowsTheJackpotItPays) {
   EXPECT_EQ(StaticValue::winCoins, 3000) << "what it showed is what it paid";
 }
 
+// Balls roll on after their first pocket, and an earlier ball may still roll
+// across the field while the next one is out: only the current ball's first
+// pocket counts.
+class BallsThatRollOn;
+
+struct RollOnCase {
+  const char* name;
+  std::function<void(BallsThatRollOn&)> play;  // from the first ball's drop
+  size_t balls;                                 // dropped in the whole chance
+  int32_t paid;                                 // into the payout queue
+  int celebrations;
+};
+
+void PrintTo(const RollOnCase& c, std::ostream* out) { *out << testing::CaseName(c.name); }
+
+class BallsThatRollOn : public LottaryFieldTest, public ::testing::WithParamInterface<RollOnCase> {
+ public:
+  // `ball` (one already dropped, by its number from 0) enters the pocket.
+  void Enters(size_t ball, POCKET type) {
+    PocketOf(type).OnTriggerEnter(*balls.at(ball).Get());
+    world.RunSteps(1);
+  }
+  // The same, with no step after it.
+  void Touches(size_t ball, POCKET type) { PocketOf(type).OnTriggerEnter(*balls.at(ball).Get()); }
+  void Steps(int count) { world.RunSteps(count); }
+};
+
+TEST_P(BallsThatRollOn, CountOnlyTheCurrentBallsFirstPocket) {
+  const RollOnCase& c = GetParam();
+  Begin();
+  c.play(*this);
+  world.RunSteps(JACKPOT_WAIT + AFTER_AWARD + 2);
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(balls.size(), c.balls);
+  EXPECT_EQ(StaticValue::winCoins, c.paid);
+  EXPECT_EQ(celebrations, c.celebrations);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pockets, BallsThatRollOn,
+    ::testing::Values(
+        RollOnCase{"jackpot ball rolls on into next before the payout",
+                   [](BallsThatRollOn& t) {
+                     t.Enters(0, POCKET::JP);
+                     t.Steps(100);
+                     t.Enters(0, POCKET::NEXT);
+                   },
+                   1, 2000, 1},
+        RollOnCase{"next ball rolls on into a coin pocket before the next drop",
+                   [](BallsThatRollOn& t) {
+                     t.Enters(0, POCKET::NEXT);
+                     t.Steps(50);
+                     t.Enters(0, POCKET::WIN100);
+                     t.Steps(NEXT_WAIT);
+                     t.Enters(1, POCKET::WIN200);
+                   },
+                   2, 200, 0},
+        RollOnCase{"earlier next ball rolls into the jackpot while the next ball is out",
+                   [](BallsThatRollOn& t) {
+                     t.Enters(0, POCKET::NEXT);
+                     t.Steps(NEXT_WAIT + 1);
+                     t.Enters(0, POCKET::JP);
+                     t.Steps(30);
+                     t.Enters(1, POCKET::WIN200);
+                   },
+                   2, 200, 0},
+        RollOnCase{"earlier next ball rolls into next again while the next ball is out",
+                   [](BallsThatRollOn& t) {
+                     t.Enters(0, POCKET::NEXT);
+                     t.Steps(NEXT_WAIT + 1);
+                     t.Enters(0, POCKET::NEXT);
+                     t.Steps(NEXT_WAIT + 1);
+                     t.Enters(1, POCKET::WIN100);
+                   },
+                   2, 100, 0},
+        RollOnCase{"the same ball in two pockets in one step counts the first",
+                   [](BallsThatRollOn& t) {
+                     t.Touches(0, POCKET::WIN100);
+                     t.Enters(0, POCKET::JP);
+                   },
+                   1, 100, 0}));
+
 TEST_F(LottaryFieldTest, ACoinPocketEndsTheChanceAndTheDisplayReturnsTo2000TwoSecondsLater) {
   Begin();
   Catch(POCKET::NEXT);
@@ -264,7 +348,7 @@ TEST_F(LottaryFieldTest, APocketIgnoresWhatIsNotALotteryBall) {
   coin.SetTag(Globals::TAG_COIN);
   PocketOf(POCKET::JP).OnTriggerEnter(coin);
   world.RunSteps(AFTER_AWARD);
-  EXPECT_EQ(LottaryField::hitPocket, POCKET::NONE);
+  EXPECT_EQ(field->HitPocket(), POCKET::NONE);
   EXPECT_EQ(celebrations, 0);
   EXPECT_EQ(sparkles, 0);
 }

@@ -94,6 +94,13 @@ class FirstLottaryTest : public testing::TableFixture {
     board.ballDrop = scenes::table::FIRST_LOTTERY_BALL_DROP;
     return board;
   }
+  // A board that only hears its pockets: it never starts (no conveyor, no
+  // start of the table's values).
+  FirstLottary& ListeningBoard() {
+    Object& object = world.scene->CreateObject("FirstLottary");
+    object.SetActive(false);
+    return object.AddComponent<FirstLottary>();
+  }
 
   // What a pocket showed as it was made.
   struct Made {
@@ -241,14 +248,15 @@ TEST_P(Catches, PayThePocketsPrizeAndTakeTheBallTwoSecondsLater) {
   Object& pocket = world.scene->Spawn(*Resources::Load("Test/Pocket"), {2.0f, 10.0f, 7.5f});
   pocket.GetComponent<LottaryPocket>()->SetType(c.prize);
   ObjectRef ball = world.scene->Spawn(*Resources::Load("Test/LottaryBall"), {2.0f, 10.0f, 7.5f});
-  FirstLottary::hitPocket = FIRST_LOT::NONE;
+  FirstLottary& board = ListeningBoard();
+  pocket.GetComponent<LottaryPocket>()->board = board;
 
   world.scene->DeliverTriggerEnter(pocket, *ball);
   EXPECT_EQ(StaticValue::winCoins, 100 + c.coins);
   EXPECT_EQ(std::vector<int32_t>(WinInfo::winBuf.begin(), WinInfo::winBuf.end()), c.winBanners);
   EXPECT_EQ(std::vector<ChanceInfo::CHANCE_SPRITE_ID>(ChanceInfo::chanceBuf.begin(), ChanceInfo::chanceBuf.end()),
             c.chances);
-  EXPECT_STREQ(PrizeName(FirstLottary::hitPocket), PrizeName(c.prize));
+  EXPECT_STREQ(PrizeName(board.LastCatch()), PrizeName(c.prize)) << "the pocket told its board";
   EXPECT_EQ(StaticValue::slotMode, c.slotModeAfter);
   int64_t prizesCounted = 0;
   for (int64_t n : PlayStats::firstLotteryPrizes) prizesCounted += n;
@@ -281,6 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FirstLottaryTest, OnlyLotteryBallsAreCaught) {
   Object& pocket = world.scene->Spawn(*Resources::Load("Test/Pocket"), {});
   pocket.GetComponent<LottaryPocket>()->SetType(FIRST_LOT::WIN50);
+  FirstLottary& board = ListeningBoard();
+  pocket.GetComponent<LottaryPocket>()->board = board;
   ObjectRef tableBall = world.scene->Spawn(*ball, {});
   ObjectRef tableCoin = world.scene->Spawn(*coin, {});
   world.scene->DeliverTriggerEnter(pocket, *tableBall);
@@ -288,7 +298,7 @@ TEST_F(FirstLottaryTest, OnlyLotteryBallsAreCaught) {
   world.RunSteps(3 * SECOND);
   EXPECT_EQ(StaticValue::winCoins, 0);
   EXPECT_TRUE(WinInfo::winBuf.empty());
-  EXPECT_STREQ(PrizeName(FirstLottary::hitPocket), "NONE");
+  EXPECT_STREQ(PrizeName(board.LastCatch()), "NONE");
   EXPECT_TRUE(tableBall);
   EXPECT_TRUE(tableCoin);
   EXPECT_EQ(world.scene->Find("Catch"), nullptr);
@@ -406,7 +416,7 @@ class OneLottery : public testing::LotteryFixture, public ::testing::WithParamIn
 TEST_P(OneLottery, DropsABallAfterTwoSecondsWaitsForTheCatchAndEndsThreeAndAHalfSecondsLater) {
   world.RunSteps(1);
   InsertCoin::isJackpot = true;  // the manager leaves its queue alone
-  FirstLottary::hitPocket = FIRST_LOT::WIN50;  // the last lottery's catch
+  board->Caught(FIRST_LOT::WIN50);  // the last lottery's catch
   Audio::Recorder().Clear();
   winner->StartSequence(board->StartLottary());
   world.RunSteps(2 * SECOND - 1);
@@ -416,13 +426,13 @@ TEST_P(OneLottery, DropsABallAfterTwoSecondsWaitsForTheCatchAndEndsThreeAndAHalf
   ASSERT_EQ(CountTagged("Ball"), 1u);
   testing::ExpectNear(world.scene->FindWithTag("Ball")[0]->GetTransform().Position(), {3.9f, 16.2f, 7.532f}, 0.01f);
   EXPECT_EQ(Played(SE::LOTTERY_BALL), 1u);
-  EXPECT_STREQ(PrizeName(FirstLottary::hitPocket), "NONE");
+  EXPECT_STREQ(PrizeName(board->LastCatch()), "NONE");
 
   world.RunSteps(20 * SECOND);
   EXPECT_EQ(winner->RunningSequenceCount(), 1u) << "no pocket has caught it yet";
   EXPECT_EQ(Played(SE::POCKET), 0u);
 
-  FirstLottary::hitPocket = GetParam().caught;
+  board->Caught(GetParam().caught);
   world.RunSteps(1);
   EXPECT_EQ(Played(SE::POCKET), 1u);
   EXPECT_EQ(manager->IconObj().size(), GetParam().queuesAVoxelLottery ? 1u : 0u);
@@ -444,7 +454,7 @@ TEST_F(FirstLottaryTest, TheLotteryEndsThreeAndAHalfSecondsAfterTheCatch) {
   world.RunSteps(1);
   runner.StartSequence(board.StartLottary());
   world.RunSteps(2 * SECOND + 10);
-  FirstLottary::hitPocket = FIRST_LOT::WIN10;
+  board.Caught(FIRST_LOT::WIN10);
   world.RunSteps(1 + 175 - 1);
   EXPECT_EQ(runner.RunningSequenceCount(), 1u);
   world.RunSteps(1);

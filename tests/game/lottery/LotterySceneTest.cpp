@@ -85,7 +85,8 @@ TEST_F(LotterySceneTest, ABallOverTheFrontEdgeWinsAFirstLotteryThatAPocketPays) 
   ASSERT_EQ(Manager().IconObj().size(), 1u) << "the win sensor shows a first lottery's icon";
   EXPECT_EQ(Manager().IconObj()[0]->GetComponent<Image>()->sprite, Manager().challengeSprite[0]);
 
-  FirstLottary::hitPocket = FirstLottary::FIRST_LOT::WIN5;  // an earlier lottery's
+  FirstLottary& board = *Table().Find(scenes::FIRST_LOTTERY_BOARD)->GetComponent<FirstLottary>();
+  board.Caught(FirstLottary::FIRST_LOT::WIN5);  // an earlier lottery's
   ObjectRef lotteryBall;
   for (frame = 0; frame < 6 * SECOND && !lotteryBall; ++frame) {
     world.RunFrames(1);
@@ -93,14 +94,14 @@ TEST_F(LotterySceneTest, ABallOverTheFrontEdgeWinsAFirstLotteryThatAPocketPays) 
     if (!balls.empty()) lotteryBall = balls[0];
   }
   ASSERT_TRUE(lotteryBall) << "the board dropped its ball";
-  EXPECT_EQ(FirstLottary::hitPocket, FirstLottary::FIRST_LOT::NONE);
+  EXPECT_EQ(board.LastCatch(), FirstLottary::FIRST_LOT::NONE);
   EXPECT_TRUE(Manager().IconObj().empty());
 
   // So early in the scene the pockets have not come across yet: the ball
   // waits on the board for the first of them.
-  for (frame = 0; frame < 15 * SECOND && FirstLottary::hitPocket == FirstLottary::FIRST_LOT::NONE; ++frame)
+  for (frame = 0; frame < 15 * SECOND && board.LastCatch() == FirstLottary::FIRST_LOT::NONE; ++frame)
     world.RunFrames(1);
-  EXPECT_NE(FirstLottary::hitPocket, FirstLottary::FIRST_LOT::NONE) << "caught";
+  EXPECT_NE(board.LastCatch(), FirstLottary::FIRST_LOT::NONE) << "caught";
   world.RunFrames(2 * SECOND + 1);
   EXPECT_FALSE(lotteryBall) << "taken away two seconds after the catch";
 }
@@ -119,7 +120,8 @@ TEST_F(LotterySceneTest, AVoxelLotteryDropsItsBallOntoTheTrayWhileTheTableWaits)
   Manager().DebugAddVoxel();
   ASSERT_TRUE(RunUntil(world, [] { return LottaryManager::nowLottary == LottaryManager::LOTTARY::VOXEL; }, 5));
   EXPECT_FALSE(StaticValue::canWinCoin) << "no spins and no payout feed meanwhile";
-  ASSERT_TRUE(RunUntil(world, [] { return Lottary03::hitPocket != Lottary03::VOXEL_POCKET::NONE; }, 20))
+  const Lottary03& voxel = *Table().Find(scenes::VOXEL_TRAY)->GetComponent<Lottary03>();
+  ASSERT_TRUE(RunUntil(world, [&voxel] { return voxel.HitPocket() != Lottary03::VOXEL_POCKET::NONE; }, 20))
       << "a pocket of the tray caught the ball";
   const Object* tray = Table().Find(scenes::VOXEL_TRAY);
   bool onTheTray = false;
@@ -128,7 +130,7 @@ TEST_F(LotterySceneTest, AVoxelLotteryDropsItsBallOntoTheTrayWhileTheTableWaits)
         Distance(ball->GetTransform().Position(), tray->GetTransform().Position()) < scenes::table::VOXEL_TRAY_DEPTH)
       onTheTray = true;
   EXPECT_TRUE(onTheTray) << "the ball lies in its pocket";
-  EXPECT_EQ(PlayStats::voxelPockets[static_cast<size_t>(Lottary03::hitPocket) - 1], 1);
+  EXPECT_EQ(PlayStats::voxelPockets[static_cast<size_t>(voxel.HitPocket()) - 1], 1);
 }
 
 TEST_F(LotterySceneTest, AJackpotChancePlaysOnItsFieldToTheEndAndGivesTheTableBack) {
