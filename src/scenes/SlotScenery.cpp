@@ -92,7 +92,7 @@ void AddPanel(Scene& scene) {
   panel.AddComponent<MeshRenderer>(Mesh::Plane(SLOT_PANEL_SIZE.x, SLOT_PANEL_SIZE.y), look);
 }
 
-game::LottaryManager* FindLottaryManager(Scene& scene) {
+game::LottaryManager* FindLotteryManager(Scene& scene) {
   for (Object* root : scene.RootObjects())
     if (auto* manager = root->GetComponentInChildren<game::LottaryManager>()) return manager;
   return nullptr;
@@ -111,7 +111,7 @@ void AddSlot(Scene& scene) {
   SetUpSlot(slot);
   slot.slotSprite = SlotPictures::Symbols();
   slot.ballObj = Resources::Load(game::Globals::BALL_TEMPLATE);
-  slot.lotManager = FindLottaryManager(scene);
+  slot.lotManager = FindLotteryManager(scene);
 
   const float scale = CardScale();
   for (int k = 0; k < Slot::CARD_COUNT; ++k) {

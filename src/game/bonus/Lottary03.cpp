@@ -23,7 +23,7 @@ void Lottary03::FixedUpdate() {
   if (Body* body = GetObject().GetComponent<Body>()) body->MoveRotation(Quaternion::Euler({TILT, 0.0f, a * radius}));
 }
 
-void Lottary03::Caught(VOXEL_POCKET pocket) { caught.Raise(pocket); }
+void Lottary03::pocket(VOXEL_POCKET entered) { caught.Raise(entered); }
 
 Sequence Lottary03::StartVoxel() {
   // Run under the lottery manager, so it may outlive the tray.
@@ -36,9 +36,9 @@ Sequence Lottary03::StartVoxel() {
   }
   const Vector3 drop{Random::Range(DROP_MIN_X, DROP_MAX_X), DROP_Y, DROP_Z};
   currentBall = GetScene().Spawn(*ball, drop, Vector3{0.0f, 0.0f, 0.0f});
-  const std::optional<VOXEL_POCKET> pocket = co_await caught.Wait(SequenceScheduler::Wait::PHYSICS_STEP);
-  if (!self || !pocket) co_return;
-  hitPocket = *pocket;
+  const std::optional<VOXEL_POCKET> entered = co_await caught.Wait(SequenceScheduler::Wait::PHYSICS_STEP);
+  if (!self || !entered) co_return;
+  hitPocket = *entered;
 
   SE::Play(SE::POCKET);
   PlayStats::CountVoxelPocket(static_cast<int32_t>(hitPocket));

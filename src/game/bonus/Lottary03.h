@@ -45,7 +45,7 @@ class Lottary03 : public Component {
   // A pocket of the tray tells the lottery which pocket a ball rolled into.
   // The running lottery takes it after the physics step's simulation (the
   // latest, should two come in one step); with no lottery waiting, nothing.
-  void Caught(VOXEL_POCKET pocket);
+  void pocket(VOXEL_POCKET entered);
   // The pocket the running (or last) lottery's ball rolled into; NONE from
   // the drop until then.
   VOXEL_POCKET HitPocket() const { return hitPocket; }

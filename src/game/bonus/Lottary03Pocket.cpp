@@ -8,7 +8,7 @@ namespace zorvex::game {
 
 void Lottary03Pocket::OnTriggerEnter(Object& other) {
   if (other.IsRemoved() || !other.CompareTag(Globals::TAG_LOTTARY_BALL)) return;
-  if (Lottary03* lottery = tray.Get()) lottery->Caught(pocketType);
+  if (Lottary03* lottery = tray.Get()) lottery->pocket(pocketType);
   BonusPocket::Sparkle(*this, effect);
 }
 

@@ -67,10 +67,10 @@ Sequence LottaryField::Number() {
   Show(START_JACKPOT);
 }
 
-void LottaryField::Caught(const Object& ball, POCKET pocket) {
+void LottaryField::pocket(const Object& ball, POCKET entered) {
   if (hitPocket != POCKET::NONE || currentBall.Get() != &ball) return;
-  hitPocket = pocket;
-  caught.Raise(pocket);
+  hitPocket = entered;
+  caught.Raise(entered);
 }
 
 Sequence LottaryField::StartJPC() {

@@ -61,7 +61,7 @@ class LottaryField : public Component {
   // A pocket of the field tells the chance that `ball` rolled into it. The
   // current ball's first pocket decides its award, which the chance begins
   // after the physics step's simulation; any other catch is ignored.
-  void Caught(const Object& ball, POCKET pocket);
+  void pocket(const Object& ball, POCKET entered);
   // The first pocket of the current (or last) ball; NONE from its drop until then.
   POCKET HitPocket() const { return hitPocket; }
 

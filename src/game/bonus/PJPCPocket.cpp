@@ -10,7 +10,7 @@ namespace zorvex::game {
 
 void PJPCPocket::OnTriggerEnter(Object& other) {
   if (other.IsRemoved() || !other.CompareTag(Globals::TAG_LOTTARY_BALL)) return;
-  if (LottaryField* chance = field.Get()) chance->Caught(other, pocketType);
+  if (LottaryField* chance = field.Get()) chance->pocket(other, pocketType);
   StartSequence(PushSize());
   BonusPocket::Sparkle(*this, effect);
 }

@@ -67,7 +67,7 @@ Sequence FirstLottary::InstanceBox() {
   }
 }
 
-void FirstLottary::Caught(FIRST_LOT prize) {
+void FirstLottary::pocket(FIRST_LOT prize) {
   lastCatch = prize;
   caught.Raise(prize);
 }

@@ -4,7 +4,7 @@
 // pocket every 1.75 seconds in a fixed cycle of prizes. The rocking and the
 // conveyor run for as long as the pusher scene is open; a lottery only drops
 // a ball onto the board and waits until a pocket has caught it. The pockets
-// pay (LottaryPocket) and tell the board what they caught (Caught); the
+// pay (LottaryPocket) and tell the board what they caught (pocket); the
 // lottery sounds the catch and, for the next pocket, queues a voxel lottery.
 //
 // The board is a kinematic body; its shape, the pocket template and the ball
@@ -55,7 +55,7 @@ class FirstLottary : public ConveyorBoard {
   // The running lottery takes the catch in the frame update after it (the
   // latest, should two come in one frame); with no lottery waiting, a catch
   // only pays.
-  void Caught(FIRST_LOT prize);
+  void pocket(FIRST_LOT prize);
   // The prize of the board's last catch; NONE from a lottery's drop until
   // its ball is caught.
   FIRST_LOT LastCatch() const { return lastCatch; }

@@ -121,7 +121,7 @@ bool LottaryManager::CanRun(LOTTARY kind) const {
   return false;
 }
 
-Sequence LottaryManager::RunFirstLottary() {
+Sequence LottaryManager::RunFirstLottery() {
   ChanceInfo::chanceBuf.push_back(ChanceInfo::CHANCE_SPRITE_ID::SEE_SAW);
   if (FirstLottary* board = firstLottary.Get()) co_await board->StartLottary();
 }
@@ -173,7 +173,7 @@ Sequence LottaryManager::LottaryManagement() {
       PlayStats::Lottery* counts = PlayStats::LotteryOf(static_cast<int32_t>(kind));
       if (counts) ++counts->started;
       switch (kind) {
-        case LOTTARY::FIRSTLOT: co_await RunFirstLottary(); break;
+        case LOTTARY::FIRSTLOT: co_await RunFirstLottery(); break;
         case LOTTARY::VOXEL: co_await RunVoxel(); break;
         case LOTTARY::PIXEL_JPC: co_await RunPixelJPC(); break;
         case LOTTARY::NULL_LOTTARY:

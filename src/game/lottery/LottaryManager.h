@@ -94,7 +94,7 @@ class LottaryManager : public LotteryQueue {
 
  private:
   Sequence LottaryManagement();
-  Sequence RunFirstLottary();
+  Sequence RunFirstLottery();
   Sequence RunVoxel();
   Sequence RunPixelJPC();
   Sequence TakeOffTheQueue();

@@ -46,7 +46,7 @@ void LottaryPocket::FixedUpdate() {
 }
 
 void LottaryPocket::TellBoard() {
-  if (FirstLottary* owner = board.Get()) owner->Caught(lotType);
+  if (FirstLottary* owner = board.Get()) owner->pocket(lotType);
 }
 
 void LottaryPocket::Leave() {

@@ -332,9 +332,9 @@ TEST_F(FirstLottaryTest, ABallCaughtByAPocketAboutToLeaveGoesWithIt) {
 }
 
 // Real physics from here: the board's body rocks and the pockets' bodies follow it.
-class FirstLottaryMotion : public FirstLottaryTest {
+class FirstLotteryMotion : public FirstLottaryTest {
  protected:
-  FirstLottaryMotion() {
+  FirstLotteryMotion() {
     Resources::Register("Test/PocketBody", [this](Scene& scene) -> Object& {
       Object& pocket = scene.CreateObject("Pocket");
       pocket.AddComponent<Body>().SetKinematic(true);
@@ -354,7 +354,7 @@ class FirstLottaryMotion : public FirstLottaryTest {
   }
 };
 
-TEST_F(FirstLottaryMotion, TheBoardLeansBackAndSwingsOnASine) {
+TEST_F(FirstLotteryMotion, TheBoardLeansBackAndSwingsOnASine) {
   // A quarter swing every two steps, so that the phase wraps after eight.
   FirstLottary& board = BodyBoard(0.25f, 10.0f);
   world.RunSteps(1);
@@ -371,7 +371,7 @@ TEST_F(FirstLottaryMotion, TheBoardLeansBackAndSwingsOnASine) {
   EXPECT_LT(board.Angle(), 2.0f);
 }
 
-TEST_F(FirstLottaryMotion, PocketsRideAlongTheBoardLevelAndLeaveAtItsFarEnd) {
+TEST_F(FirstLotteryMotion, PocketsRideAlongTheBoardLevelAndLeaveAtItsFarEnd) {
   FirstLottary& board = BodyBoard(0.01f, 6.0f);
   world.RunSteps(2);  // the first pocket is made
   ASSERT_EQ(made.size(), 1u);
@@ -416,7 +416,7 @@ class OneLottery : public testing::LotteryFixture, public ::testing::WithParamIn
 TEST_P(OneLottery, DropsABallAfterTwoSecondsWaitsForTheCatchAndEndsThreeAndAHalfSecondsLater) {
   world.RunSteps(1);
   InsertCoin::isJackpot = true;  // the manager leaves its queue alone
-  board->Caught(FIRST_LOT::WIN50);  // the last lottery's catch
+  board->pocket(FIRST_LOT::WIN50);  // the last lottery's catch
   Audio::Recorder().Clear();
   winner->StartSequence(board->StartLottary());
   world.RunSteps(2 * SECOND - 1);
@@ -432,7 +432,7 @@ TEST_P(OneLottery, DropsABallAfterTwoSecondsWaitsForTheCatchAndEndsThreeAndAHalf
   EXPECT_EQ(winner->RunningSequenceCount(), 1u) << "no pocket has caught it yet";
   EXPECT_EQ(Played(SE::POCKET), 0u);
 
-  board->Caught(GetParam().caught);
+  board->pocket(GetParam().caught);
   world.RunSteps(1);
   EXPECT_EQ(Played(SE::POCKET), 1u);
   EXPECT_EQ(manager->IconObj().size(), GetParam().queuesAVoxelLottery ? 1u : 0u);
@@ -454,7 +454,7 @@ TEST_F(FirstLottaryTest, TheLotteryEndsThreeAndAHalfSecondsAfterTheCatch) {
   world.RunSteps(1);
   runner.StartSequence(board.StartLottary());
   world.RunSteps(2 * SECOND + 10);
-  board.Caught(FIRST_LOT::WIN10);
+  board.pocket(FIRST_LOT::WIN10);
   world.RunSteps(1 + 175 - 1);
   EXPECT_EQ(runner.RunningSequenceCount(), 1u);
   world.RunSteps(1);

@@ -295,7 +295,7 @@ TEST_F(LottaryManagerTest, TheFirstLotteryRunsBesideNormalPlay) {
   Win(LOTTARY::VOXEL);
   world.RunSteps(10 * SECOND);
   EXPECT_TRUE(starts.empty()) << "no pocket has caught the ball";
-  board->Caught(FirstLottary::FIRST_LOT::WIN5);
+  board->pocket(FirstLottary::FIRST_LOT::WIN5);
   world.RunSteps(175);
   EXPECT_TRUE(starts.empty()) << "3.5 seconds after the catch are not over";
   world.RunSteps(1 + GLIDE + 3);

@@ -86,7 +86,7 @@ TEST_F(LotterySceneTest, ABallOverTheFrontEdgeWinsAFirstLotteryThatAPocketPays) 
   EXPECT_EQ(Manager().IconObj()[0]->GetComponent<Image>()->sprite, Manager().challengeSprite[0]);
 
   FirstLottary& board = *Table().Find(scenes::FIRST_LOTTERY_BOARD)->GetComponent<FirstLottary>();
-  board.Caught(FirstLottary::FIRST_LOT::WIN5);  // an earlier lottery's
+  board.pocket(FirstLottary::FIRST_LOT::WIN5);  // an earlier lottery's
   ObjectRef lotteryBall;
   for (frame = 0; frame < 6 * SECOND && !lotteryBall; ++frame) {
     world.RunFrames(1);

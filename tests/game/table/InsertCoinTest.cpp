@@ -137,7 +137,7 @@ struct HoldCase {
 const char* LotteryName(LottaryManager::LOTTARY lottery) {
   switch (lottery) {
     case LottaryManager::LOTTARY::NULL_LOTTARY:
-      return "null_lottary";
+      return "null_lottery";
     case LottaryManager::LOTTARY::FIRSTLOT:
       return "firstlot";
     case LottaryManager::LOTTARY::VOXEL:
@@ -147,7 +147,7 @@ const char* LotteryName(LottaryManager::LOTTARY lottery) {
     case LottaryManager::LOTTARY::FEVER:
       return "fever";
   }
-  return "unknown_lottary";
+  return "unknown_lottery";
 }
 
 void PrintTo(const HoldCase& c, std::ostream* out) { *out << LotteryName(c.running); }
