@@ -17,7 +17,6 @@
 #include "game/presentation/DigitSystem.h"
 #include "game/presentation/Fade.h"
 #include "game/presentation/Menu.h"
-#include "game/table/StartupSide.h"
 #include "scenes/Pictures.h"
 #include "scenes/ScreenPlan.h"
 #include "scenes/ShellPictures.h"
@@ -182,7 +181,6 @@ game::Fade& AddFade(Scene& scene) {
 }
 
 void AddShell(Scene& scene, ShellKind kind) {
-  if (kind == ShellKind::PUSHER) scene.CreateObject("StartupSide").AddComponent<game::StartupSide>();
   AddMenu(scene, kind);
   scene.CreateObject(INTERSTITIAL_OBJECT).AddComponent<game::AdMobInterstitial>();
   scene.CreateObject(BANNER_OBJECT).AddComponent<game::AdmobBanner>();

@@ -1,20 +1,26 @@
 // What the command line asks of a session's first scenes: the title goes on
-// by itself to the scene asked for once it is in view, and the first table
-// takes the side asked for; each is taken once.
+// by itself to the scene asked for once it is in view, and puts the side
+// asked for over the saved one; each is taken once.
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "game/presentation/Fade.h"
 #include "game/presentation/StartupRoute.h"
+#include "game/presentation/Title.h"
+#include "game/state/SaveData.h"
 #include "game/state/Startup.h"
 #include "game/state/StaticValue.h"
 #include "game/table/SideChange.h"
-#include "game/table/StartupSide.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TableSettings.h"
+#include "support/CaseNames.h"
 #include "support/GameFixture.h"
+#include "support/MainFile.h"
 
 namespace zorvex::game {
 namespace {
@@ -63,35 +69,40 @@ TEST_F(StartupTest, ALaterTitleWaitsForThePlayer) {
   EXPECT_TRUE(Fade::nextScene.empty());
 }
 
-TEST_F(StartupTest, TheFirstTableTakesTheSideAskedForWhicheverStartsFirst) {
-  struct Case {
-    const char* name;
-    bool piecesFirst;
-  };
-  for (const Case c : {Case{"side pieces first", true}, Case{"side pieces after", false}}) {
-    SCOPED_TRACE(c.name);
-    world.runtime.StartEmptyScene("Table");
-    world.scene = world.runtime.CurrentScene();
-    StaticValue::side = 0.2f;
-    Startup::side = 0.75f;
-    Object* piece = c.piecesFirst ? &AddSidePieces() : nullptr;
-    world.scene->CreateObject("StartupSide").AddComponent<StartupSide>();
-    if (!piece) piece = &AddSidePieces();
-    world.RunSteps(1);
-    EXPECT_FLOAT_EQ(StaticValue::side, 0.75f);
-    EXPECT_FALSE(Startup::side) << "taken once";
-    EXPECT_FLOAT_EQ(piece->GetTransform().Position().z, DepthFor(0.75f));
-  }
+struct SideCase {
+  const char* name;
+  double saved;
+  std::optional<float> asked;
+  float expected;
+};
+
+void PrintTo(const SideCase& c, std::ostream* out) { *out << testing::CaseName(c.name); }
+
+class TitleSide : public StartupTest, public ::testing::WithParamInterface<SideCase> {};
+
+TEST_P(TitleSide, TheTitleReadsTheSavedSideAndPutsTheOneAskedForOverItOnce) {
+  const SideCase& c = GetParam();
+  testing::MainFile saved;
+  saved.coins = 100;
+  saved.side = c.saved;
+  saved.Write(SaveData::MainFilePath());
+  Startup::side = c.asked;
+  world.scene->CreateObject("Title").AddComponent<Title>();
+  world.RunSteps(1);
+  EXPECT_FLOAT_EQ(StaticValue::side, c.expected);
+  EXPECT_FALSE(Startup::side) << "taken once";
+
+  Object& piece = AddSidePieces();
+  world.RunSteps(1);
+  EXPECT_FLOAT_EQ(piece.GetTransform().Position().z, DepthFor(c.expected)) << "a table's side pieces follow it";
+  StaticValue::side = 0.5f;  // the menu's slider
+  EXPECT_FLOAT_EQ(piece.GetTransform().Position().z, DepthFor(0.5f));
 }
 
-TEST_F(StartupTest, WithoutASideAskedForTheSavedSideHolds) {
-  StaticValue::side = 0.3f;
-  Object& piece = AddSidePieces();
-  world.scene->CreateObject("StartupSide").AddComponent<StartupSide>();
-  world.RunSteps(1);
-  EXPECT_FLOAT_EQ(StaticValue::side, 0.3f);
-  EXPECT_FLOAT_EQ(piece.GetTransform().Position().z, DepthFor(0.3f));
-}
+INSTANTIATE_TEST_SUITE_P(Sides, TitleSide,
+                         ::testing::Values(SideCase{"asked for", 0.2, 0.75f, 0.75f},
+                                           SideCase{"asked for the front", 0.9, 0.0f, 0.0f},
+                                           SideCase{"not asked", 0.3, std::nullopt, 0.3f}));
 
 }  // namespace
 }  // namespace zorvex::game

@@ -6,12 +6,21 @@
 #include "game/presentation/Fade.h"
 #include "game/state/Globals.h"
 #include "game/state/SaveData.h"
+#include "game/state/Startup.h"
+#include "game/state/StaticValue.h"
 
 namespace zorvex::game {
 
 void Title::Start() {
   SaveData::LoadFile();
+  TakeSideAskedFor();
   Globals::LoadAssets();
+}
+
+void Title::TakeSideAskedFor() {
+  if (!Startup::side) return;
+  StaticValue::side = *Startup::side;  // the side pieces follow it when a table opens
+  Startup::side.reset();
 }
 
 void Title::FixedUpdate() {

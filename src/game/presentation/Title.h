@@ -1,7 +1,10 @@
 #pragma once
-// The title screen: reads the main save file (once per process) and loads the
-// table templates, pulses the tap prompt, and opens the pusher game or the
-// bet game through the fade.
+// The title screen: reads the main save file (once per process), puts the
+// table side asked for on the command line (--side) over the saved one, the
+// first time only, loads the table templates, pulses the tap prompt, and
+// opens the pusher game or the bet game through the fade. The side has one
+// owner, StaticValue::side: the menu writes it, the table's side pieces
+// follow its change notice, the app only asks through Startup.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -21,6 +24,8 @@ class Title : public Component {
   void LoadBetGame();
 
  private:
+  static void TakeSideAskedFor();
+
   float angle = 0.0f;  // pulse phase in half-turns
 };
 
