@@ -34,7 +34,7 @@
 // and the first ball waits 1.4 s more.
 
 #include "engine/core/Math.h"
-#include "game/lottery/ConveyorPocket.h"
+#include "scenes/ConveyorPocket.h"
 
 namespace zorvex::scenes::bet {
 
@@ -71,7 +71,7 @@ inline constexpr float FLOOR_TOP_Y = 0.5f;
 inline constexpr float FLOOR_THICKNESS = 0.6f;
 inline constexpr float BACK_Z = 7.26f;    // inner faces
 inline constexpr float FRONT_Z = 11.7f;
-inline constexpr float END_X = game::ConveyorPocket::END_X;  // the end walls' inner faces, at -+: where the pockets leave
+inline constexpr float END_X = POCKET_CONVEYOR.endX;  // the end walls' inner faces, at -+: where the pockets leave
 inline constexpr float FLOOR_START_X = -14.8f;
 inline constexpr float EXIT_X = 12.6f;    // the floor ends here, short of the far end wall
 inline constexpr float WALL_THICKNESS = 0.3f;

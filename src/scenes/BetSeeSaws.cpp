@@ -22,6 +22,7 @@
 #include "game/state/Globals.h"
 #include "game/table/ParticleDestroy.h"
 #include "scenes/Balls.h"
+#include "scenes/ConveyorBoard.h"
 #include "scenes/BetLayout.h"
 #include "scenes/BetPictures.h"
 #include "scenes/ConveyorPocket.h"
@@ -34,14 +35,11 @@ namespace {
 using namespace bet;
 using game::BetSeeSaw;
 
-constexpr float POCKET_FLOOR_Y = FLOOR_TOP_Y - BetSeeSaw::POCKET_START.y;
-constexpr float GLASS_THICKNESS = 0.15f;
+constexpr float POCKET_FLOOR_Y = FLOOR_TOP_Y - POCKET_CONVEYOR.start.y;
 constexpr float POCKET_SIGN_HALF_HEIGHT = 0.5f;  // half the sign's height over its centre, as drawn
-constexpr float BOARD_FRICTION = 0.3f;
 constexpr float POCKET_FRICTION = 0.2f;
 constexpr float BALL_FRICTION = 0.4f;
 constexpr float BALL_RESTITUTION = 0.1f;
-constexpr float SPARKLE_TURN = 240.0f;  // degrees per second
 constexpr float DROP_SPARKLE_SCALE = 1.2f;
 constexpr float LANDING_SPARKLE_SCALE = 1.8f;
 constexpr uint32_t BALL_GLOW = 0xFFF4B8;
@@ -112,15 +110,6 @@ Object& BuildBetBall(Scene& scene) {
   return ball;
 }
 
-Object& BuildSparkle(Scene& scene, float scale) {
-  Object& sparkle = scene.CreateObject("BetSparkle");
-  sparkle.GetTransform().SetLocalScale({scale, scale, scale});
-  sparkle.AddComponent<SpriteRenderer>(&FirstLotteryPictures::Sparkle());
-  sparkle.AddComponent<game::Rotates>(SPARKLE_TURN);
-  sparkle.AddComponent<game::ParticleDestroy>();
-  return sparkle;
-}
-
 // "OUT" over the pocket the ball fell in, rising as it fades.
 Object& BuildOutSign(Scene& scene) {
   Object& sign = scene.CreateObject("BetOutSign");
@@ -130,53 +119,33 @@ Object& BuildOutSign(Scene& scene) {
   return sign;
 }
 
-// A part of the board: its collider and its look, in the board's units.
-void BoardPart(Scene& scene, Object& board, const char* name, Vector3 centre, Vector3 size, const Material& look) {
-  Object& part = scene.CreateObject(name, &board);
-  part.GetTransform().SetLocalPosition(centre);
-  part.AddComponent<BoxCollider>(size).SetFriction(BOARD_FRICTION);
-  part.AddComponent<MeshRenderer>(Mesh::Box(size), look);
-}
-
-void Decoration(Scene& scene, Object& board, const char* name, Vector3 centre, Vector3 size, const Material& look) {
-  Object& part = scene.CreateObject(name, &board);
-  part.GetTransform().SetLocalPosition(centre);
-  part.AddComponent<MeshRenderer>(Mesh::Box(size), look);
-}
 
 Vector3 BoardPosition(int round) {
   return {0.0f, ROUND1_Y - BOARD_SPACING * static_cast<float>(round - 1), BOARD_Z};
 }
 
-void BuildBoard(Scene& scene, Object& board, int round) {
-  const float wall = WALL_THICKNESS;
-  const float backOuter = BACK_Z - wall;
-  const float frontOuter = FRONT_Z + GLASS_THICKNESS;
-  const float fullWidth = 2.0f * (END_X + wall);
-  const float floorLength = EXIT_X - FLOOR_START_X;
-  BoardPart(scene, board, "BetFloor",
-            {(FLOOR_START_X + EXIT_X) * 0.5f, FLOOR_TOP_Y - FLOOR_THICKNESS * 0.5f, (backOuter + frontOuter) * 0.5f},
-            {floorLength, FLOOR_THICKNESS, frontOuter - backOuter}, Look(0x241046, 0.3f));
-  const float boardBottom = FLOOR_TOP_Y - FLOOR_THICKNESS;
-  const float boardTop = FLOOR_TOP_Y + BACKBOARD_HEIGHT;
-  const uint32_t backboardShade = round == 5 ? 0x2A0A3A : 0x1A0A36;
-  BoardPart(scene, board, "BetBackboard", {0.0f, (boardBottom + boardTop) * 0.5f, BACK_Z - wall * 0.5f},
-            {fullWidth, boardTop - boardBottom, wall}, Look(backboardShade, 0.2f));
-  BoardPart(scene, board, "BetGlass", {0.0f, FLOOR_TOP_Y + GLASS_HEIGHT * 0.5f, FRONT_Z + GLASS_THICKNESS * 0.5f},
-            {fullWidth, GLASS_HEIGHT, GLASS_THICKNESS}, Look(0xBFE3FF, 0.6f, 0.12f));
-  for (float sign : {1.0f, -1.0f}) {
-    BoardPart(scene, board, "BetEndWall",
-              {sign * (END_X + wall * 0.5f), FLOOR_TOP_Y + END_WALL_HEIGHT * 0.5f, (BACK_Z + FRONT_Z) * 0.5f},
-              {wall, END_WALL_HEIGHT, FRONT_Z - BACK_Z}, Look(0x9AA7B8, 0.5f));
-  }
-  // The cabinet's lit trims along the backboard's top and the glass's, and
-  // a gold rail under the floor; round 5's trim in the jackpot's pink.
-  Decoration(scene, board, "BetTrim", {0.0f, boardTop, BACK_Z - wall * 0.5f}, {fullWidth, 0.14f, wall + 0.04f},
-             Glow(round == 5 ? 0xFF4FD8 : 0x38E1FF));
-  Decoration(scene, board, "BetRail", {0.0f, FLOOR_TOP_Y + GLASS_HEIGHT, FRONT_Z + GLASS_THICKNESS * 0.5f},
-             {fullWidth, 0.12f, GLASS_THICKNESS + 0.06f}, Look(0xF5C542, 0.6f));
-  Decoration(scene, board, "BetUnderRail", {(FLOOR_START_X + EXIT_X) * 0.5f, boardBottom - 0.06f, frontOuter},
-             {floorLength, 0.12f, 0.12f}, Look(0xF5C542, 0.6f));
+// A seesaw's parts, from the bet game's layout: its floor stops short of
+// the far end, so a settled ball carried there drops off; round 5's
+// backboard and trim in the jackpot's colours.
+ConveyorBoardShape BoardShape(int round) {
+  return {"Bet",
+          END_X,
+          FLOOR_TOP_Y,
+          FLOOR_THICKNESS,
+          FLOOR_START_X,
+          EXIT_X,
+          BACK_Z,
+          FRONT_Z,
+          WALL_THICKNESS,
+          BACKBOARD_HEIGHT,
+          round == 5 ? 0x2A0A3Au : 0x1A0A36u,
+          GLASS_HEIGHT,
+          0.12f,
+          END_WALL_HEIGHT,
+          Glow(round == 5 ? 0xFF4FD8 : 0x38E1FF),
+          0.14f,
+          0.12f,
+          true};
 }
 
 void AddCatcher(Scene& scene, int round) {
@@ -209,9 +178,9 @@ ObjectRef AddCountDigit(Scene& scene, int round) {
 
 void RegisterBetTemplates() {
   Resources::Register(BET_DROP_SPARKLE_TEMPLATE,
-                      [](Scene& scene) -> Object& { return BuildSparkle(scene, DROP_SPARKLE_SCALE); });
+                      [](Scene& scene) -> Object& { return BuildBoardSparkle(scene, "BetSparkle", DROP_SPARKLE_SCALE); });
   Resources::Register(BET_LANDING_SPARKLE_TEMPLATE,
-                      [](Scene& scene) -> Object& { return BuildSparkle(scene, LANDING_SPARKLE_SCALE); });
+                      [](Scene& scene) -> Object& { return BuildBoardSparkle(scene, "BetSparkle", LANDING_SPARKLE_SCALE); });
   Resources::Register(BET_OUT_SIGN_TEMPLATE, [](Scene& scene) -> Object& { return BuildOutSign(scene); });
   Resources::Register(BET_POCKET_TEMPLATE, [](Scene& scene) -> Object& { return BuildPocket(scene); });
   Resources::Register(BET_BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildBetBall(scene); });
@@ -223,7 +192,7 @@ BetSeeSaw& AddBetSeeSaw(Scene& scene, int round) {
   board.GetTransform().SetPosition(BoardPosition(round));
   board.GetTransform().SetEulerAngles({SEESAW_LEAN, 0.0f, 0.0f});
   board.AddComponent<Body>().SetKinematic(true);
-  BuildBoard(scene, board, round);
+  BuildConveyorBoard(scene, board, BoardShape(round));
   board.AddComponent<LayoutPart>(
       std::string("seesaw ") + std::to_string(round), LayoutPart::Kind::FIELD,
       LayoutPart::BoxCorners({0.0f, FLOOR_TOP_Y, (BACK_Z + FRONT_Z) * 0.5f}, {2.0f * END_X, 0.0f, FRONT_Z - BACK_Z}));
@@ -232,6 +201,7 @@ BetSeeSaw& AddBetSeeSaw(Scene& scene, int round) {
   BetSeeSaw& seesaw = board.AddComponent<BetSeeSaw>();
   seesaw.speed = SEESAW_SPEED[round - 1];
   seesaw.radius = SEESAW_RADIUS[round - 1];
+  seesaw.conveyor = POCKET_CONVEYOR;
   seesaw.box = Resources::Load(BET_POCKET_TEMPLATE);
   seesaw.winSprite = BetPictures::PocketSigns(round);
   seesaw.type = static_cast<BetSeeSaw::TYPE>(round - 1);

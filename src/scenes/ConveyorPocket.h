@@ -14,6 +14,7 @@
 // width short of the lip, so a ball is caught inside, not on the lip.
 
 #include "engine/core/Handle.h"
+#include "game/lottery/ConveyorPocket.h"
 
 namespace zorvex {
 class Object;
@@ -21,6 +22,12 @@ class Scene;
 }  // namespace zorvex
 
 namespace zorvex::scenes {
+
+// The one course of every conveyor, the first lottery's board and each bet
+// seesaw alike, board-local: pockets come in at x = -14 on the pockets' line
+// (y 1, z 8.06), ride 0.045 a physics step and leave at x = 14.5, where the
+// boards' end walls stand.
+inline constexpr game::Conveyor POCKET_CONVEYOR{{-14.0f, 1.0f, 8.06f}, 14.5f, 0.045f};
 
 struct ConveyorPocketShape {
   const char* meshName;

@@ -23,6 +23,7 @@
 #include "game/table/ParticleDestroy.h"
 #include "game/table/WinWall.h"
 #include "scenes/Balls.h"
+#include "scenes/ConveyorBoard.h"
 #include "scenes/ConveyorPocket.h"
 #include "scenes/FirstLotteryPictures.h"
 #include "scenes/Materials.h"
@@ -36,19 +37,15 @@ using namespace table;
 using game::FirstLottary;
 
 // The floor under a pocket, from the pocket's origin on the pockets' line.
-constexpr float POCKET_FLOOR_Y = FIRST_LOTTERY_FLOOR_TOP_Y - FirstLottary::POCKET_START.y;
-constexpr float GLASS_THICKNESS = 0.15f;
+constexpr float POCKET_FLOOR_Y = FIRST_LOTTERY_FLOOR_TOP_Y - POCKET_CONVEYOR.start.y;
 // Half the prize sign's height over its centre, as drawn.
 constexpr float POCKET_SIGN_LABEL_HALF_HEIGHT = 0.5f;
 constexpr float BOARD_HALF_WIDTH = FIRST_LOTTERY_END_X + FIRST_LOTTERY_WALL_THICKNESS;
 
-constexpr float BOARD_FRICTION = 0.3f;
 constexpr float POCKET_FRICTION = 0.2f;
 constexpr float BALL_FRICTION = 0.4f;
 constexpr float BALL_RESTITUTION = 0.1f;
-// A catch's sparkle turns as it shows.
-constexpr float SPARKLE_TURN = 240.0f;  // degrees per second
-constexpr float SPARKLE_SCALE = 1.5f;
+constexpr float SPARKLE_SCALE = 1.5f;  // a catch's
 
 // The pockets' sizes, from the table's layout.
 const ConveyorPocketShape POCKET_SHAPE{"FirstLotteryPocket",
@@ -73,6 +70,30 @@ const ConveyorPocketShape POCKET_SHAPE{"FirstLotteryPocket",
                                        POCKET_SIGN_Z,
                                        POCKET_SIGN_SCALE};
 
+// The board's parts, from the table's layout.
+ConveyorBoardShape BoardShape() {
+  Material neon = Look(0x38E1FF, 0.0f);
+  neon.unlit = true;
+  return {"FirstLottery",
+          FIRST_LOTTERY_END_X,
+          FIRST_LOTTERY_FLOOR_TOP_Y,
+          FIRST_LOTTERY_FLOOR_THICKNESS,
+          -BOARD_HALF_WIDTH,
+          BOARD_HALF_WIDTH,
+          FIRST_LOTTERY_BACK_Z,
+          FIRST_LOTTERY_FRONT_Z,
+          FIRST_LOTTERY_WALL_THICKNESS,
+          FIRST_LOTTERY_BACKBOARD_HEIGHT,
+          0x1A0A36,
+          FIRST_LOTTERY_GLASS_HEIGHT,
+          0.15f,
+          FIRST_LOTTERY_END_WALL_HEIGHT,
+          neon,
+          0.12f,
+          0.1f,
+          false};
+}
+
 Object& BuildPocket(Scene& scene) {
   ObjectRef sign;
   Object& pocket = BuildConveyorPocket(scene, "LottaryPocket", "PocketPrize", POCKET_SHAPE, sign);
@@ -94,27 +115,12 @@ Object& BuildFirstLotteryBall(Scene& scene) {
                            FIRST_LOTTERY_BALL_MASS, BALL_FRICTION, BALL_RESTITUTION, Look(0xE6ECF5, 0.95f)});
 }
 
-Object& BuildSparkle(Scene& scene) {
-  Object& sparkle = scene.CreateObject("CatchSparkle");
-  sparkle.GetTransform().SetLocalScale({SPARKLE_SCALE, SPARKLE_SCALE, SPARKLE_SCALE});
-  sparkle.AddComponent<SpriteRenderer>(&FirstLotteryPictures::Sparkle());
-  sparkle.AddComponent<game::Rotates>(SPARKLE_TURN);
-  sparkle.AddComponent<game::ParticleDestroy>();
-  return sparkle;
-}
-
-// A part of the board: its collider and its look, in the board's units.
-void BoardPart(Scene& scene, Object& board, const char* name, Vector3 centre, Vector3 size, const Material& look) {
-  Object& part = scene.CreateObject(name, &board);
-  part.GetTransform().SetLocalPosition(centre);
-  part.AddComponent<BoxCollider>(size).SetFriction(BOARD_FRICTION);
-  part.AddComponent<MeshRenderer>(Mesh::Box(size), look);
-}
 
 }  // namespace
 
 void RegisterFirstLotteryTemplates() {
-  Resources::Register(FIRST_LOTTERY_CATCH_TEMPLATE, [](Scene& scene) -> Object& { return BuildSparkle(scene); });
+  Resources::Register(FIRST_LOTTERY_CATCH_TEMPLATE,
+                      [](Scene& scene) -> Object& { return BuildBoardSparkle(scene, "CatchSparkle", SPARKLE_SCALE); });
   Resources::Register(FIRST_LOTTERY_POCKET_TEMPLATE, [](Scene& scene) -> Object& { return BuildPocket(scene); });
   Resources::Register(FIRST_LOTTERY_BALL_TEMPLATE, [](Scene& scene) -> Object& { return BuildFirstLotteryBall(scene); });
 }
@@ -126,44 +132,12 @@ FirstLottary& AddFirstLotteryBoard(Scene& scene) {
   board.GetTransform().SetEulerAngles({FirstLottary::LEAN, 0.0f, 0.0f});
   board.AddComponent<Body>().SetKinematic(true);
 
-  const float floorTop = FIRST_LOTTERY_FLOOR_TOP_Y;
-  const float wall = FIRST_LOTTERY_WALL_THICKNESS;
-  const float backOuter = FIRST_LOTTERY_BACK_Z - wall;
-  const float frontOuter = FIRST_LOTTERY_FRONT_Z + GLASS_THICKNESS;
-  const float width = 2.0f * BOARD_HALF_WIDTH;
-  BoardPart(scene, board, "FirstLotteryFloor",
-            {0.0f, floorTop - FIRST_LOTTERY_FLOOR_THICKNESS * 0.5f, (backOuter + frontOuter) * 0.5f},
-            {width, FIRST_LOTTERY_FLOOR_THICKNESS, frontOuter - backOuter}, Look(0x241046, 0.3f));
-  const float boardBottom = floorTop - FIRST_LOTTERY_FLOOR_THICKNESS;
-  const float boardTop = floorTop + FIRST_LOTTERY_BACKBOARD_HEIGHT;
-  BoardPart(scene, board, "FirstLotteryBackboard",
-            {0.0f, (boardBottom + boardTop) * 0.5f, FIRST_LOTTERY_BACK_Z - wall * 0.5f},
-            {width, boardTop - boardBottom, wall}, Look(0x1A0A36, 0.2f));
-  BoardPart(scene, board, "FirstLotteryGlass",
-            {0.0f, floorTop + FIRST_LOTTERY_GLASS_HEIGHT * 0.5f, FIRST_LOTTERY_FRONT_Z + GLASS_THICKNESS * 0.5f},
-            {width, FIRST_LOTTERY_GLASS_HEIGHT, GLASS_THICKNESS}, Look(0xBFE3FF, 0.6f, 0.15f));
-  for (float sign : {1.0f, -1.0f}) {
-    BoardPart(scene, board, "FirstLotteryEndWall",
-              {sign * (FIRST_LOTTERY_END_X + wall * 0.5f), floorTop + FIRST_LOTTERY_END_WALL_HEIGHT * 0.5f,
-               (FIRST_LOTTERY_BACK_Z + FIRST_LOTTERY_FRONT_Z) * 0.5f},
-              {wall, FIRST_LOTTERY_END_WALL_HEIGHT, FIRST_LOTTERY_FRONT_Z - FIRST_LOTTERY_BACK_Z},
-              Look(0x9AA7B8, 0.5f));
-  }
-  // Lit trims along the backboard's top and the glass's, as on the cabinet.
-  Material neon = Look(0x38E1FF, 0.0f);
-  neon.unlit = true;
-  Object& trim = scene.CreateObject("FirstLotteryTrim", &board);
-  trim.GetTransform().SetLocalPosition({0.0f, boardTop, FIRST_LOTTERY_BACK_Z - wall * 0.5f});
-  trim.AddComponent<MeshRenderer>(Mesh::Box({width, 0.12f, wall + 0.04f}), neon);
-  Material gold = Look(0xF5C542, 0.6f);
-  Object& rail = scene.CreateObject("FirstLotteryRail", &board);
-  rail.GetTransform().SetLocalPosition(
-      {0.0f, floorTop + FIRST_LOTTERY_GLASS_HEIGHT, FIRST_LOTTERY_FRONT_Z + GLASS_THICKNESS * 0.5f});
-  rail.AddComponent<MeshRenderer>(Mesh::Box({width, 0.1f, GLASS_THICKNESS + 0.06f}), gold);
+  BuildConveyorBoard(scene, board, BoardShape());
 
   FirstLottary& lottery = board.AddComponent<FirstLottary>();
   lottery.speed = FIRST_LOTTERY_SPEED;
   lottery.radius = FIRST_LOTTERY_RADIUS;
+  lottery.conveyor = POCKET_CONVEYOR;
   lottery.box = Resources::Load(FIRST_LOTTERY_POCKET_TEMPLATE);
   lottery.winSprite = FirstLotteryPictures::PrizeSigns();
   lottery.ball = Resources::Load(FIRST_LOTTERY_BALL_TEMPLATE);
@@ -177,6 +151,7 @@ game::LottaryManager& AddFirstLottery(Scene& scene) {
   Object& column = scene.CreateObject(LOTTERY_MANAGER);
   game::LottaryManager& manager = column.AddComponent<game::LottaryManager>();
   manager.challengeSprite = FirstLotteryPictures::ChallengeIcons();
+  manager.iconColumn = ICON_COLUMN;
   manager.firstLottary = board;
   board.lotManager = manager;
   column.AddComponent<game::LotteryDebugKeys>().lotManager = manager;

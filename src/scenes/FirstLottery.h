@@ -13,7 +13,15 @@ class FirstLottary;
 class LottaryManager;
 }  // namespace zorvex::game
 
+#include "game/lottery/LottaryManager.h"
+
 namespace zorvex::scenes {
+
+// The column of challenge icons, in the manager's canvas units (its object
+// at the canvas centre): at the left edge under the coin counter, icons
+// half their pictures' size, 128 apart, coming up from a screen's height
+// below the centre and leaving as far over it.
+inline constexpr game::LottaryManager::IconColumn ICON_COLUMN{-452.0f, 0.5f, 620.0f, 128.0f, -1920.0f, 1920.0f};
 
 // Object names, for tests and the scene's own wiring.
 inline constexpr const char* FIRST_LOTTERY_BOARD = "FirstLottary";

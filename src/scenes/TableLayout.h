@@ -21,7 +21,7 @@
 // gaps. Measured, the front gap loses more coins than the one by the plate.
 
 #include "engine/core/Math.h"
-#include "game/lottery/ConveyorPocket.h"
+#include "scenes/ConveyorPocket.h"
 
 namespace zorvex::scenes::table {
 
@@ -304,7 +304,7 @@ inline constexpr float FIRST_LOTTERY_FLOOR_TOP_Y = 0.5f;
 inline constexpr float FIRST_LOTTERY_FLOOR_THICKNESS = 0.6f;
 inline constexpr float FIRST_LOTTERY_BACK_Z = 7.26f;   // inner faces
 inline constexpr float FIRST_LOTTERY_FRONT_Z = 8.86f;
-inline constexpr float FIRST_LOTTERY_END_X = game::ConveyorPocket::END_X;  // the end walls' inner faces, at -+: where the pockets leave
+inline constexpr float FIRST_LOTTERY_END_X = POCKET_CONVEYOR.endX;  // the end walls' inner faces, at -+: where the pockets leave
 inline constexpr float FIRST_LOTTERY_WALL_THICKNESS = 0.3f;
 // Above the floor's top; its top stays under the counters at the top of the screen.
 inline constexpr float FIRST_LOTTERY_BACKBOARD_HEIGHT = 3.1f;

@@ -1,7 +1,7 @@
 #pragma once
 // One pocket on a bet seesaw: a kinematic body with a trigger volume and a
 // tinted material that rides along its board's x from where the board made
-// it to x = 14.5, following the board's rocking in position but standing
+// it to the conveyor's end, following the board's rocking in position but standing
 // upright. A ball that falls into it is settled once: the pocket pays the
 // bet times its multiplier straight into the coins, queues a ball for the
 // next round, wins a jackpot chance or ends the ball, and tells the round
@@ -30,7 +30,7 @@ namespace zorvex::game {
 
 class BetGamePocket : public ConveyorPocket {
  public:
-  // Rides the conveyor (ConveyorPocket: SPEED, END_X, the sparkle's offset)
+  // Rides its board's conveyor (ConveyorPocket, with the sparkle's offset)
   // except while it stands still for a jackpot chance.
   static constexpr Vector3 OUT_COUNT_OFFSET{0.0f, 3.0f, 0.0f};  // over the sign, in the pocket's frame
   static constexpr int32_t OUTS_FOR_JACKPOT = 4;

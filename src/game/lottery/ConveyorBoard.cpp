@@ -10,8 +10,9 @@ Object& ConveyorBoard::MakePocketAtStart(const Template& pocket) {
   Transform& placement = made.GetTransform();
   placement.SetParent(&GetTransform(), false);
   placement.SetLocalScale({1.0f, 1.0f, 1.0f});
-  placement.SetLocalPosition(POCKET_START);
+  placement.SetLocalPosition(conveyor.start);
   placement.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+  if (ConveyorPocket* rider = made.GetComponent<ConveyorPocket>()) rider->conveyor = conveyor;
   return made;
 }
 

@@ -7,19 +7,21 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
+#include "game/lottery/ConveyorPocket.h"
 
 namespace zorvex::game {
 
 class ConveyorBoard : public Component {
  public:
-  // Where a new pocket stands, in the board's local units.
-  static constexpr Vector3 POCKET_START{-14.0f, 1.0f, 8.06f};
+  // Setting, from the scene: where its pockets come in, ride and leave.
+  Conveyor conveyor;
 
   // The rotation the board is moving to in the current physics step.
   Quaternion TurnedTo() const { return turnedTo; }
 
  protected:
-  // A copy of the pocket template at the conveyor's start, a child of the board.
+  // A copy of the pocket template at the conveyor's start, a child of the
+  // board, riding its conveyor.
   Object& MakePocketAtStart(const Template& pocket);
 
   Quaternion turnedTo;

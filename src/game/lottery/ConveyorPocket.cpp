@@ -22,12 +22,12 @@ Vector3 ConveyorPocket::TargetPosition() const {
 }
 
 bool ConveyorPocket::Ride() {
-  localPosition.x += SPEED;
+  localPosition.x += conveyor.speed;
   if (Body* body = GetObject().GetComponent<Body>()) {
     body->MovePosition(TargetPosition());
     body->MoveRotation(Quaternion{});
   }
-  return localPosition.x >= END_X;
+  return localPosition.x >= conveyor.endX;
 }
 
 void ConveyorPocket::Sparkle(const Template* effect) {

@@ -1,9 +1,13 @@
 #pragma once
 // A pocket on a board's conveyor (ConveyorBoard): the first lottery's
 // pockets and the bet pockets. It keeps its own place on the board, moves
-// SPEED along the board's x each physics step it rides, takes the rotation
-// the board takes in that very step, and reaches the conveyor's end at END_X.
-// What a pocket does with a ball, and when it stands still, is its own.
+// the conveyor's speed along the board's x each physics step it rides, takes
+// the rotation the board takes in that very step, and reaches the conveyor's
+// end at its endX. What a pocket does with a ball, and when it stands still,
+// is its own. The conveyor's course is scene data, given to each pocket by
+// the board that makes it.
+
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -11,11 +15,20 @@
 
 namespace zorvex::game {
 
+// The course of a board's conveyor, in the board's local units.
+// A pocket that no board made has none: it stands where it was put.
+struct Conveyor {
+  Vector3 start;                                          // where a new pocket stands
+  float endX = std::numeric_limits<float>::infinity();    // a pocket leaves the board once its x reaches this
+  float speed = 0.0f;                                     // board x per physics step that a pocket rides
+};
+
 class ConveyorPocket : public Component {
  public:
-  static constexpr float SPEED = 0.045f;  // board x per riding physics step
-  static constexpr float END_X = 14.5f;   // the pocket leaves the board here
   static constexpr Vector3 EFFECT_OFFSET{0.0f, 1.0f, 2.0f};  // world, from the pocket
+
+  // Setting: the course it rides, from the board that made it.
+  Conveyor conveyor;
 
   void Start() override;
 

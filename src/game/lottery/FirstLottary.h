@@ -34,7 +34,6 @@ class FirstLottary : public ConveyorBoard {
   enum class FIRST_LOT : int32_t { NONE = 0, WIN5 = 1, WIN10 = 2, WIN50 = 3, NEXT = 4, FEVER = 5 };
 
   static constexpr float LEAN = -1.9f;  // degrees about x, whatever the swing
-  // Where each new pocket starts, in the board's local units.
   static constexpr float POCKET_INTERVAL = 1.75f;  // seconds between new pockets
   // The cycle starts over after the pocket counted this, its last.
   static constexpr int32_t LAST_OF_CYCLE = 11;

@@ -33,7 +33,7 @@ void LottaryManager::Start() {
   Globals::lotManager = this;
 }
 
-void LottaryManager::SetIconY(Object& icon, float y) const { icon.GetTransform().SetLocalPosition({ICON_X, y, 0.0f}); }
+void LottaryManager::SetIconY(Object& icon, float y) const { icon.GetTransform().SetLocalPosition({iconColumn.x, y, 0.0f}); }
 
 Sequence LottaryManager::AddChallengeIcon(LOTTARY lottaryType) {
   // The sequence is owned by whoever won the lottery, which may outlive the manager.
@@ -44,14 +44,15 @@ Sequence LottaryManager::AddChallengeIcon(LOTTARY lottaryType) {
   const int kind = static_cast<int>(lottaryType);
   if (kind >= 1 && kind <= static_cast<int>(challengeSprite.size())) image.sprite = challengeSprite[kind - 1];
   image.size = image.sprite ? image.sprite->BoundsExtents() * 2.0f * Sprite::PIXELS_PER_UNIT : Vector2{};
-  icon.GetTransform().SetLocalScale({ICON_SCALE, ICON_SCALE, ICON_SCALE});
-  SetIconY(icon, ICON_ENTRY_Y);
+  const float scale = iconColumn.scale;
+  icon.GetTransform().SetLocalScale({scale, scale, scale});
+  SetIconY(icon, iconColumn.entryY);
   iconObj.push_back(icon);
   const float goal = IconSlotY(iconObj.size() - 1);
 
   const ObjectRef moving = icon;
   for (float t = 0.0f; t <= 1.0f; t += ICON_SLIDE_STEP) {
-    if (Object* o = moving.Get()) SetIconY(*o, Facilities::moveBezier(ICON_BEZIER_DEGREE, t, ICON_ENTRY_Y, goal));
+    if (Object* o = moving.Get()) SetIconY(*o, Facilities::moveBezier(ICON_BEZIER_DEGREE, t, iconColumn.entryY, goal));
     co_await NextPhysicsStep();
     if (!self) co_return;
   }
@@ -63,9 +64,9 @@ Sequence LottaryManager::DeleteChallengeIcon() {
   if (iconObj.empty()) co_return;
   const ObjectRef leaving = iconObj.front();
   iconObj.erase(iconObj.begin());
-  const float start = leaving ? leaving->GetTransform().LocalPosition().y : ICON_TOP_Y;
+  const float start = leaving ? leaving->GetTransform().LocalPosition().y : iconColumn.topY;
   for (float t = 0.0f; t <= 1.0f; t += ICON_LEAVE_STEP) {
-    if (Object* o = leaving.Get()) SetIconY(*o, Facilities::moveCos(t, start, ICON_EXIT_Y));
+    if (Object* o = leaving.Get()) SetIconY(*o, Facilities::moveCos(t, start, iconColumn.exitY));
     co_await NextPhysicsStep();
   }
   if (Object* o = leaving.Get()) GetScene().Remove(*o);

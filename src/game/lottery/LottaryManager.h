@@ -36,13 +36,16 @@ class FirstLottary;
 class LottaryManager : public LotteryQueue {
  public:
 
-  // The icon column, in the manager's local canvas units.
-  static constexpr float ICON_X = -452.0f;
-  static constexpr float ICON_SCALE = 0.5f;
-  static constexpr float ICON_TOP_Y = 620.0f;      // slot 0
-  static constexpr float ICON_SPACING = 128.0f;    // slot n sits this much lower per n
-  static constexpr float ICON_ENTRY_Y = -1920.0f;  // icons come up from below the screen
-  static constexpr float ICON_EXIT_Y = 1920.0f;    // and leave over its top
+  // Where the icon column stands on the screen, in the manager's local
+  // canvas units: scene data.
+  struct IconColumn {
+    float x = 0.0f;
+    float scale = 1.0f;
+    float topY = 0.0f;     // slot 0
+    float spacing = 0.0f;  // slot n sits this much lower per n
+    float entryY = 0.0f;   // icons come up from here, below the screen
+    float exitY = 0.0f;    // and leave to here, over its top
+  };
   static constexpr int ICON_BEZIER_DEGREE = 3;
   static constexpr float ICON_SLIDE_STEP = 0.01f;    // the slide in: 101 physics steps
   static constexpr float ICON_LEAVE_STEP = 0.02f;    // the way out: 51
@@ -58,6 +61,7 @@ class LottaryManager : public LotteryQueue {
   // off the queue with a log line when its turn comes.
   // The icon pictures, by kind - 1: FIRSTLOT, VOXEL, PIXEL_JPC.
   std::array<const Sprite*, 3> challengeSprite{};
+  IconColumn iconColumn;
   Ref<FirstLottary> firstLottary;
   Ref<BonusCamera> cameraWork;
   BonusGame startVoxel;  // the voxel lottery's StartVoxel
@@ -68,7 +72,7 @@ class LottaryManager : public LotteryQueue {
   static constexpr const char* INTERSTITIAL_OBJECT = "AdMobInterstitial";
 
   // Slot n of the icon column.
-  static float IconSlotY(size_t n) { return ICON_TOP_Y - ICON_SPACING * static_cast<float>(n); }
+  float IconSlotY(size_t n) const { return iconColumn.topY - iconColumn.spacing * static_cast<float>(n); }
 
   void Start() override;
 

@@ -1,7 +1,7 @@
 #pragma once
 // One pocket of the first lottery's conveyor: a kinematic body with a
 // trigger volume and a tinted material, riding along the board's local x
-// from where the board put it until x = 14.5. It follows the board's
+// from where the board put it to the conveyor's end. It follows the board's
 // rocking in position but stays level, and pays its prize for every
 // lottery ball that enters its trigger volume, then tells its board.
 //
@@ -26,7 +26,7 @@ namespace zorvex::game {
 
 class LottaryPocket : public ConveyorPocket {
  public:
-  // Rides the conveyor (ConveyorPocket: SPEED, END_X, the sparkle's offset).
+  // Rides its board's conveyor (ConveyorPocket, with the sparkle's offset).
   static constexpr float BALL_REMOVAL_DELAY = 2.0f;  // seconds from a catch
 
   // Settings, from the pocket template.

@@ -69,6 +69,7 @@ class BetFixture : public TableFixture {
       board.GetTransform().SetPosition({0.0f, ROUND_HEIGHT * static_cast<float>(r), 0.0f});
       game::BetSeeSaw& seesaw = board.AddComponent<game::BetSeeSaw>();
       seesaw.type = static_cast<game::BetSeeSaw::TYPE>(r);
+      seesaw.conveyor = scenes::POCKET_CONVEYOR;
       seesaw.ball = Resources::Load("Test/BetBall");
       seesaw.ballDrop = scenes::bet::SEESAW_BALL_DROP;
       const auto& pictures = NamedPictures<10>("sign");

@@ -195,14 +195,15 @@ TEST_F(BetGamePocketTest, KindsAreTintedByTheirColourFamilies) {
 
 TEST_F(BetGamePocketTest, ThePocketSlidesUntilItLeavesAndStandsStillWhileItsSeesawHasFinishedAChance) {
   game::BetGamePocket& pocket = *MakePocket(*world.scene).GetComponent<BetGamePocket>();
+  pocket.conveyor = scenes::POCKET_CONVEYOR;
   pocket.GetTransform().SetLocalPosition({-14.0f, 1.0f, 8.06f});
   pocket.SetType(BETGAME::OUT, 3);
   world.RunSteps(10);  // it starts just before its first step
-  EXPECT_NEAR(pocket.LocalX(), -14.0f + 10 * BetGamePocket::SPEED, 1e-4f);
+  EXPECT_NEAR(pocket.LocalX(), -14.0f + 10 * 0.045f, 1e-4f);
   Controller::isNowJackpot = true;
   Controller::isNowJPC[2] = -1;
   world.RunSteps(100);
-  EXPECT_NEAR(pocket.LocalX(), -14.0f + 10 * BetGamePocket::SPEED, 1e-4f);
+  EXPECT_NEAR(pocket.LocalX(), -14.0f + 10 * 0.045f, 1e-4f);
   Controller::isNowJPC[2] = 0;
   const Ref<BetGamePocket> ref = pocket;
   world.RunSteps(700);

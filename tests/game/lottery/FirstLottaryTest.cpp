@@ -88,6 +88,7 @@ class FirstLottaryTest : public testing::TableFixture {
     FirstLottary& board = object.AddComponent<FirstLottary>();
     board.speed = speed;
     board.radius = radius;
+    board.conveyor = scenes::POCKET_CONVEYOR;
     board.box = Resources::Load("Test/Pocket");
     board.winSprite = PrizePictures();
     board.ball = Resources::Load("Test/LottaryBall");
@@ -319,6 +320,7 @@ TEST_F(FirstLottaryTest, ABallCaughtByAPocketAboutToLeaveGoesWithIt) {
   Object& pocket = world.scene->Spawn(*Resources::Load("Test/Pocket"), {});
   pocket.GetTransform().SetParent(&board.GetTransform(), false);
   pocket.GetTransform().SetLocalPosition({14.4f, 1.0f, 8.06f});
+  pocket.GetComponent<LottaryPocket>()->conveyor = scenes::POCKET_CONVEYOR;
   ObjectRef pocketRef = pocket;
   ObjectRef lotteryBall = world.scene->Spawn(*Resources::Load("Test/LottaryBall"), {});
   world.RunSteps(1);  // the pocket starts and moves on to 14.445

@@ -24,6 +24,7 @@
 #include "game/lottery/LottaryManager.h"
 #include "game/presentation/AdMobInterstitial.h"
 #include "game/presentation/BGM.h"
+#include "scenes/FirstLottery.h"
 #include "scenes/TableLayout.h"
 #include "scenes/TableSettings.h"
 #include "support/TableFixture.h"
@@ -123,12 +124,14 @@ class LotteryFixture : public TableFixture {
 
     Object& boardObject = world.scene->CreateObject("FirstLottary");
     board = &boardObject.AddComponent<game::FirstLottary>();
+    board->conveyor = scenes::POCKET_CONVEYOR;
     board->ball = ball;
     board->ballDrop = scenes::table::FIRST_LOTTERY_BALL_DROP;
 
     Object& column = world.scene->CreateObject("LottaryManager");
     manager = &column.AddComponent<game::LottaryManager>();
     manager->challengeSprite = IconPictures();
+    manager->iconColumn = scenes::ICON_COLUMN;
     manager->firstLottary = board;
     manager->cameraWork = cameraWork;
     board->lotManager = manager;
