@@ -335,9 +335,8 @@ def play(zorvex, folder):
         after = game.open_menu("resized")
         expect_balance_fell_by_the_coins_thrown(before, after, "after the second hold")
         last = game.close_menu("resized")
-        # A coin saved in the air over the table is not brought back by the
-        # next start (the loader keeps only what had landed), so the test lets
-        # the thrown coins land before the close, toggling the menu to see them.
+        # The thrown coins are let land before the close (toggling the menu to
+        # see them), so that the table saved at the close is a table at rest.
         toggles = 0
         while game.saves.coins_in_the_air() > 0:
             toggles += 1
@@ -372,8 +371,13 @@ def play(zorvex, folder):
     restarted = stats["timeline"]["coins"][0]
     expect(restarted == closed["coins"],
            f"the restart has balance {restarted}, but the window saved {closed['coins']}")
-    expect(stats["coinsRestored"] == closed["coinsOnTable"],
-           f"the restart brought back {stats['coinsRestored']} coins, but the window saved {closed['coinsOnTable']}")
+    # Every saved coin comes back: laid on the table, credited when it was
+    # saved falling over the front edge (the plate may push one over between
+    # the last look and the close), or paid back to the payout queue.
+    kept = stats["coinsRestored"] + stats["coinsCreditedAtRestore"] + stats["coinsPaidBackAtRestore"]
+    expect(kept == closed["coinsOnTable"],
+           f"the restart brought back {stats['coinsRestored']} coins, credited {stats['coinsCreditedAtRestore']} "
+           f"and paid back {stats['coinsPaidBackAtRestore']}, but the window saved {closed['coinsOnTable']}")
     expect(stats["ballsRestored"] == closed["balls"],
            f"the restart brought back {stats['ballsRestored']} balls, but the window saved {closed['balls']}")
     return closed
