@@ -155,22 +155,29 @@ void Scene::ExpireDelayedRemovals(double gameTime) {
 }
 
 void Scene::FlushRemovals() {
-  // OnDestroy may ask for more removals; keep going until none are left.
+  // OnDestroy may ask for more removals (a component taking its helpers with
+  // it): every object asked for is destroyed first, however late it was
+  // asked, and only then is anything freed, so no pending removal points at
+  // an object already gone and no component misses its OnDestroy.
+  std::vector<Object*> roots;
   while (!pendingRemoval_.empty()) {
-    std::vector<Object*> roots = std::exchange(pendingRemoval_, {});
-    for (Component* component : components_)
+    for (Object* root : std::exchange(pendingRemoval_, {})) roots.push_back(root);
+    // Index loop: OnDestroy may create objects and components.
+    for (size_t i = 0; i < components_.size(); ++i) {
+      Component* component = components_[i];
       if (component->object_->removed_ && !component->destroyed_) {
         component->destroyed_ = true;
         component->OnDestroy();
       }
-    for (Object* root : roots) {
-      Transform* parent = root->GetTransform().Parent();
-      if (parent && !parent->GetObject().removed_) parent->DetachChild(&root->GetTransform());
     }
-    std::erase_if(components_, [](Component* c) { return c->object_->removed_; });
-    std::erase_if(pendingStart_, [](Component* c) { return c->object_->removed_; });
-    std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->removed_; });
   }
+  for (Object* root : roots) {
+    Transform* parent = root->GetTransform().Parent();
+    if (parent && !parent->GetObject().removed_) parent->DetachChild(&root->GetTransform());
+  }
+  std::erase_if(components_, [](Component* c) { return c->object_->removed_; });
+  std::erase_if(pendingStart_, [](Component* c) { return c->object_->removed_; });
+  std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return o->removed_; });
 }
 
 }  // namespace zorvex

@@ -193,6 +193,38 @@ TEST(Removal, ComponentReferencesReadAsNoneWithTheirObject) {
   EXPECT_EQ(counter.Get(), nullptr);
 }
 
+// Counts its OnDestroy into a shared tally, and may take another object with it.
+class TakesAlong : public Component {
+ public:
+  TakesAlong(int& destroyed_, ObjectRef along_) : destroyed(destroyed_), along(along_) {}
+  void OnDestroy() override {
+    ++destroyed;
+    if (Object* other = along.Get(); other && !other->IsRemoved()) GetScene().Remove(*other);
+  }
+  int& destroyed;
+  ObjectRef along;
+};
+
+TEST(Removal, AnObjectRemovedByAnotherOnesOnDestroyIsDestroyedAndFreedToo) {
+  // The helper is made first, so its component comes before its owner's:
+  // it must still hear OnDestroy, and nothing may be freed while its
+  // removal is pending.
+  TestRuntime world;
+  int destroyed = 0;
+  Object& helper = world.scene->CreateObject("Helper");
+  helper.AddComponent<TakesAlong>(destroyed, ObjectRef{});
+  Object& owner = world.scene->CreateObject("Owner");
+  owner.AddComponent<TakesAlong>(destroyed, ObjectRef{helper});
+  ObjectRef helperRef = helper;
+  world.RunSteps(1);
+
+  world.scene->Remove(owner);
+  world.RunSteps(1);
+  EXPECT_EQ(destroyed, 2) << "both the owner and the helper it took along";
+  EXPECT_FALSE(helperRef);
+  EXPECT_EQ(world.scene->ObjectCount(), 0u);
+}
+
 TEST(Lookup, FindAndFindWithTagSeeActiveObjectsInCreationOrder) {
   TestRuntime world;
   Object& first = world.scene->CreateObject("Coin");
