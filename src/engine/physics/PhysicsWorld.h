@@ -57,6 +57,14 @@ struct PhysicsSettings {
   float contactDampingRatio = 10.0f;  // the spring's damping: 1 is critical, more is softer still
   float contactPushSpeed = 1.0f;      // fastest two overlapping bodies are pushed apart, units per second
   float contactSlop = 0.005f;         // overlap left alone so resting contacts do not chatter, units
+  // The soft step keeps a pair's contact points from an earlier test, only
+  // moved along with the two bodies, while no point of either body has moved
+  // farther than this (units) since its contacts were last tested: a coin
+  // resting on a sleeping one, or two still coins waiting out their quiet
+  // window, then cost no contact test. As large as the slop, so what a kept
+  // contact can miss is no deeper than an overlap left alone anyway. 0 tests
+  // every pair every step.
+  float contactReuseDistance = 0.005f;
 
   // Solver passes per step (the library's solver). A pile several coins deep needs about twenty:
   // with the library's ten the lower layers sink into each other, the pile

@@ -25,7 +25,11 @@ BulletWorld::BulletWorld(const PhysicsSettings& settings, PhysicsWorld& owner) :
   const int workers = !settings.coinContacts          ? 1
                       : settings.contactWorkers > 0 ? settings.contactWorkers
                                                     : WorkerThreads::ForThisMachine();
-  dispatcher_ = std::make_unique<ContactDispatcher>(configuration_.get(), settings.exactBoundsFirst, workers);
+  // Kept contacts are the soft step's: the library's solver plays as it
+  // always has.
+  reuseContacts_ = settings.solver == PhysicsSettings::Solver::SOFT_STEP && settings.contactReuseDistance > 0;
+  dispatcher_ =
+      std::make_unique<ContactDispatcher>(configuration_.get(), settings.exactBoundsFirst, workers, reuseContacts_);
   broadphase_ = std::make_unique<btDbvtBroadphase>();
   if (settings.solver == PhysicsSettings::Solver::SOFT_STEP) {
     auto soft = std::make_unique<SoftStepSolver>(settings);
@@ -165,6 +169,7 @@ void BulletWorld::BodySettingsChanged(Body& body) {
 
 void BulletWorld::Step(float seconds) {
   if (anyRemoved_) {
+    std::erase_if(awake_, [](const Actor* a) { return a->removed; });
     std::erase_if(actors_, [](const std::unique_ptr<Actor>& a) { return a->removed; });
     anyRemoved_ = false;
   }
@@ -275,6 +280,7 @@ void BulletWorld::TakeBodyInput(Actor& actor) {
       actor.movingThisStep = true;
     }
     actor.awakeBeforeStep = false;
+    MarkContactsSettled(actor, movedByHand);
     return;
   }
 
@@ -287,13 +293,41 @@ void BulletWorld::TakeBodyInput(Actor& actor) {
   if (!(pending.force == Vector3{})) rigid.applyCentralForce(ToBullet(pending.force));
   if (!(pending.impulse == Vector3{})) rigid.applyCentralImpulse(ToBullet(pending.impulse));
   actor.awakeBeforeStep = rigid.isActive() && !actor.frozen;
+  MarkContactsSettled(actor, movedByHand);
+}
+
+// Whether the body's pairs may keep their contact points this step. A
+// kinematic body is settled while it stands still; a dynamic one while no
+// point of it has moved farther than the reuse distance from where it was at
+// its last full test (its centre's offset plus the chord its rotation turns a
+// point of its bounding radius through). Past that, the body starts over from
+// where it is and all its pairs are tested.
+void BulletWorld::MarkContactsSettled(Actor& actor, bool movedByHand) {
+  if (!reuseContacts_) return;
+  btRigidBody& rigid = *actor.rigid;
+  const btTransform& pose = rigid.getWorldTransform();
+  bool settled = !movedByHand;
+  if (actor.kinematic) {
+    settled = settled && !actor.movingThisStep;
+  } else if (!actor.frozen) {
+    const btScalar shift = (pose.getOrigin() - actor.contactAnchor.getOrigin()).length();
+    const btQuaternion turn = pose.getRotation() * actor.contactAnchor.getRotation().inverse();
+    const btScalar chord = 2 * btScalar(actor.boundingRadius) * btVector3(turn.x(), turn.y(), turn.z()).length();
+    settled = settled && shift + chord <= btScalar(settings_.contactReuseDistance);
+  }
+  if (!settled) actor.contactAnchor = pose;
+  ContactDispatcher::MarkSettled(rigid, settled);
 }
 
 void BulletWorld::FollowTransform(Actor& actor) {
   const Transform& transform = actor.object->GetTransform();
   const Vector3 position = transform.Position();
   const Quaternion rotation = transform.Rotation();
-  if (position == actor.syncedPosition && rotation == actor.syncedRotation) return;
+  const bool moved = !(position == actor.syncedPosition && rotation == actor.syncedRotation);
+  // Scenery keeps its contacts while it stays where it is; a trigger's are
+  // always found afresh (they tell when a body enters).
+  if (reuseContacts_) ContactDispatcher::MarkSettled(*actor.rigid, actor.kind == ActorKind::SCENERY && !moved);
+  if (!moved) return;
   btRigidBody& rigid = *actor.rigid;
   btVector3 low, high;
   rigid.getAabb(low, high);
@@ -313,9 +347,10 @@ void BulletWorld::FollowTransform(Actor& actor) {
   actor.syncedRotation = rotation;
 }
 
+// Only awake bodies move, so only they are written.
 void BulletWorld::WriteBack() {
-  for (auto& pointer : actors_) {
-    Actor& actor = *pointer;
+  for (Actor* listed : awake_) {
+    Actor& actor = *listed;
     if (actor.removed || !actor.inWorld || actor.kind != ActorKind::BODY || actor.kinematic || actor.frozen) continue;
     const btRigidBody& rigid = *actor.rigid;
     if (!actor.awakeBeforeStep && !rigid.isActive()) continue;  // asleep: has not moved

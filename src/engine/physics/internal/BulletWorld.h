@@ -92,9 +92,14 @@ struct Actor {
   btVector3 quietFrom{0, 0, 0};
   btQuaternion quietTurn = btQuaternion::getIdentity();
   bool nearMovingKinematic = false;
-  bool wakeRequested = false;
+  bool wakeRequested = false;   // listed in the world's wake requests
+  bool listedAwake = false;     // listed among the world's awake bodies
   // Kinematic bodies: moved in the current step.
   bool movingThisStep = false;
+  // Where the body was when its contacts were last all tested afresh: while
+  // it stays within the world's reuse distance of it, its pairs with other
+  // still things keep their contact points (ContactDispatcher).
+  btTransform contactAnchor = btTransform::getIdentity();
 };
 
 class BulletWorld {
@@ -145,6 +150,7 @@ class BulletWorld {
   void TakeGameInput();
   void TakeBodyInput(Actor& actor);
   void FollowTransform(Actor& actor);
+  void MarkContactsSettled(Actor& actor, bool movedByHand);
   // Each step, after the simulation.
   void WriteBack();
   void ScanContacts();
@@ -157,6 +163,8 @@ class BulletWorld {
   void WakeWithWhatRestsOnIt(Actor& actor);
   void WakeNear(const btVector3& low, const btVector3& high);
   bool StillQuiet(Actor& actor) const;
+  void RequestWake(Actor& frozen);
+  void ListAwake(Actor& actor);
   void NoteContactForSleep(Actor& first, Actor& second, const btPersistentManifold& manifold, btScalar deepest);
 
   PhysicsSettings settings_;
@@ -176,6 +184,7 @@ class BulletWorld {
   int fellAsleep_ = 0;  // counted since the start of the last step
   int wokeUp_ = 0;
   bool anyRemoved_ = false;
+  bool reuseContacts_ = false;  // pairs of still bodies keep their contact points
 
   // Trigger overlaps: the (trigger, body) pairs overlapping after the last
   // step, sorted by creation order, and the entries to deliver.
@@ -196,6 +205,12 @@ class BulletWorld {
   std::vector<Overlap> overlapsScratch_;
   std::vector<Entry> entries_;
   std::vector<Actor*> wakeScratch_;
+  // Dynamic bodies that may be awake (every body not frozen, and some frozen
+  // since they were listed, dropped at the next sleep pass), in no fixed
+  // order: what goes over them does not depend on it. Frozen bodies that a
+  // contact asked to wake, for the sleep pass after the step.
+  std::vector<Actor*> awake_;
+  std::vector<Actor*> wakeRequests_;
 };
 
 }  // namespace zorvex::physics_detail

@@ -313,6 +313,7 @@ void BulletWorld::Insert(Actor& actor) {
   dynamics_->addRigidBody(actor.rigid.get(), GroupOf(actor), MaskOf(actor));
   if (actor.kind == ActorKind::BODY && actor.kinematic) actor.rigid->forceActivationState(DISABLE_DEACTIVATION);
   actor.inWorld = true;
+  ListAwake(actor);
 }
 
 void BulletWorld::Withdraw(Actor& actor, bool wakeNeighbours) {

@@ -100,7 +100,7 @@ void BulletWorld::NoteContactForSleep(Actor& first, Actor& second, const btPersi
     Actor& other = first.kinematic ? second : first;
     if (other.kinematic || !kinematic.movingThisStep || !touching) return;
     other.nearMovingKinematic = true;
-    if (other.frozen) other.wakeRequested = true;
+    if (other.frozen) RequestWake(other);
     return;
   }
   if (first.frozen == second.frozen) return;
@@ -108,7 +108,7 @@ void BulletWorld::NoteContactForSleep(Actor& first, Actor& second, const btPersi
   Actor& mover = first.frozen ? second : first;
   if (!mover.rigid->isActive()) return;
   if (touching && deepest < -WAKE_DEPTH) {
-    frozen.wakeRequested = true;
+    RequestWake(frozen);
     return;
   }
   const btVector3 toward = frozen.rigid->getWorldTransform().getOrigin() - mover.rigid->getWorldTransform().getOrigin();
@@ -117,25 +117,54 @@ void BulletWorld::NoteContactForSleep(Actor& first, Actor& second, const btPersi
   if (approach <= WAKE_APPROACH_SPEED * distance) return;
   // Touching, or near enough to touch within the next two steps.
   const btScalar gap = distance - btScalar(frozen.boundingRadius + mover.boundingRadius);
-  if (touching || gap * distance < 2 * stepSeconds_ * approach) frozen.wakeRequested = true;
+  if (touching || gap * distance < 2 * stepSeconds_ * approach) RequestWake(frozen);
 }
 
+// A frozen body to wake after the step, listed once however many contacts ask.
+void BulletWorld::RequestWake(Actor& frozen) {
+  if (frozen.wakeRequested) return;
+  frozen.wakeRequested = true;
+  wakeRequests_.push_back(&frozen);
+}
+
+void BulletWorld::ListAwake(Actor& actor) {
+  if (actor.listedAwake || !actor.inWorld || actor.kind != ActorKind::BODY || actor.kinematic || actor.frozen) return;
+  actor.listedAwake = true;
+  awake_.push_back(&actor);
+}
+
+// Goes over the awake bodies only: a frozen body costs nothing here until a
+// contact asks for it to wake. Neither pass depends on the order it takes
+// the bodies in: each body's quiet window is its own, and waking a set of
+// bodies with what rests on them wakes the same bodies in any order.
 void BulletWorld::UpdateSleep(float seconds) {
   const int needed = std::max(1, static_cast<int>(std::ceil(settings_.sleepDelaySeconds / seconds)));
-  wakeScratch_.clear();
-  for (auto& pointer : actors_) {
-    Actor& actor = *pointer;
-    if (actor.removed || !actor.inWorld || actor.kind != ActorKind::BODY || actor.kinematic) continue;
-    if (actor.frozen) {
-      if (actor.wakeRequested) wakeScratch_.push_back(&actor);
-    } else {
-      actor.quietSteps = StillQuiet(actor) ? actor.quietSteps + 1 : 0;
-      if (actor.quietSteps >= needed) Freeze(actor);
+  size_t kept = 0;
+  for (Actor* listed : awake_) {
+    Actor& actor = *listed;
+    if (actor.removed || !actor.inWorld || actor.kind != ActorKind::BODY || actor.kinematic || actor.frozen) {
+      actor.listedAwake = false;
+      continue;
     }
-    actor.wakeRequested = false;
+    actor.quietSteps = StillQuiet(actor) ? actor.quietSteps + 1 : 0;
     actor.nearMovingKinematic = false;
+    if (actor.quietSteps >= needed) {
+      Freeze(actor);
+      actor.listedAwake = false;
+      continue;
+    }
+    awake_[kept++] = listed;
   }
-  for (Actor* actor : wakeScratch_) WakeWithWhatRestsOnIt(*actor);
+  awake_.resize(kept);
+  wakeScratch_.clear();
+  std::swap(wakeScratch_, wakeRequests_);
+  for (Actor* actor : wakeScratch_) {
+    actor->wakeRequested = false;
+    actor->nearMovingKinematic = false;
+  }
+  for (Actor* actor : wakeScratch_)
+    if (!actor->removed && actor->inWorld && actor->frozen) WakeWithWhatRestsOnIt(*actor);
+  wakeScratch_.clear();
 }
 
 void BulletWorld::WakeAroundMovingKinematics() {
@@ -183,6 +212,7 @@ void BulletWorld::Wake(Actor& actor) {
     actor.frozen = false;
     ++wokeUp_;
   }
+  ListAwake(actor);
   actor.quietSteps = 0;
   rigid.forceActivationState(ACTIVE_TAG);
   rigid.setDeactivationTime(0);

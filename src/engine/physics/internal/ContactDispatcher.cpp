@@ -33,11 +33,26 @@ void DropContacts(btBroadphasePair& pair) {
     if (manifolds[i]->getNumContacts() > 0) manifolds[i]->clearManifold();
 }
 
+// A kept pair's points follow the two bodies: each keeps its place on each
+// body and its normal, and its distance is worked out from where they are now.
+void MoveContactsAlong(btBroadphasePair& pair) {
+  static btManifoldArray manifolds;  // reused: only the loop's thread comes here
+  manifolds.resize(0);
+  pair.m_algorithm->getAllContactManifolds(manifolds);
+  for (int i = 0; i < manifolds.size(); ++i) {
+    btPersistentManifold& manifold = *manifolds[i];
+    if (manifold.getNumContacts() == 0) continue;
+    manifold.refreshContactPoints(manifold.getBody0()->getWorldTransform(), manifold.getBody1()->getWorldTransform());
+  }
+}
+
 }  // namespace
 
-ContactDispatcher::ContactDispatcher(btCollisionConfiguration* configuration, bool exactBoundsFirst, int workers)
+ContactDispatcher::ContactDispatcher(btCollisionConfiguration* configuration, bool exactBoundsFirst, int workers,
+                                     bool reuseSettled)
     : btCollisionDispatcher(configuration),
       exactBoundsFirst_(exactBoundsFirst),
+      reuseSettled_(reuseSettled),
       workers_(workers),
       workerCounters_(static_cast<size_t>(workers_.Count())) {
   setNearCallback(NearCallback);
@@ -64,8 +79,17 @@ void ContactDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs,
 // library's own callback); nothing here changes anything.
 bool ContactDispatcher::WouldTest(const btBroadphasePair& pair) {
   if (exactBoundsFirst_ && !ExactBoundsMeet(pair)) return false;
+  if (KeepsContacts(pair)) return false;
   return needsCollision(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
                         static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+}
+
+// A pair tested before (it has its algorithm) whose two objects have both
+// stayed put keeps what that test found.
+bool ContactDispatcher::KeepsContacts(const btBroadphasePair& pair) const {
+  if (!reuseSettled_ || !pair.m_algorithm) return false;
+  return IsSettled(*static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject)) &&
+         IsSettled(*static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject));
 }
 
 void ContactDispatcher::TestAhead(btBroadphasePairArray& pairs, const btDispatcherInfo& info) {
@@ -101,6 +125,13 @@ void ContactDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
   if (self.firstPair_) {
     const size_t index = static_cast<size_t>(&pair - self.firstPair_);
     if (index < self.testedAhead_.size() && self.testedAhead_[index]) return;
+  }
+  if (self.KeepsContacts(pair)) {
+    // Two sleeping bodies have nothing to refresh: neither moved.
+    const auto* first = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* second = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (self.needsCollision(first, second)) MoveContactsAlong(pair);
+    return;
   }
   btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
 }

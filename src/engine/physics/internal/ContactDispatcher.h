@@ -10,6 +10,13 @@
 // by; every test that changes a shared list still runs in the loop, in the
 // loop's order. So the contacts, and the whole step, come out the same bit
 // for bit whatever the number of workers.
+//
+// A pair whose two objects are both marked settled (neither has moved, at
+// any of its points, farther than the world's reuse distance since their
+// contacts were last tested) keeps its contact points: they are only moved
+// along with the bodies (the library's refresh: each point's place on each
+// body is kept, its distance worked out again), no test runs. Whether an
+// object is settled is the world's to say, before each step.
 
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
@@ -27,7 +34,14 @@ class ContactDispatcher : public btCollisionDispatcher {
  public:
   // exactBoundsFirst: test a pair's exact bounds before its contact test (see
   // PhysicsSettings). workers: 1 runs every test in the loop.
-  ContactDispatcher(btCollisionConfiguration* configuration, bool exactBoundsFirst, int workers);
+  // reuseSettled: settled pairs keep their contact points (above).
+  ContactDispatcher(btCollisionConfiguration* configuration, bool exactBoundsFirst, int workers,
+                    bool reuseSettled = false);
+
+  // Whether an object's contacts from its last test still hold this step.
+  // Objects start unsettled; the mark is kept in the object's second user index.
+  static void MarkSettled(btCollisionObject& object, bool settled) { object.setUserIndex2(settled ? 1 : 0); }
+  static bool IsSettled(const btCollisionObject& object) { return object.getUserIndex2() == 1; }
 
   // The coin algorithms whose tests may run ahead of the loop, and where
   // their counts go.
@@ -39,9 +53,11 @@ class ContactDispatcher : public btCollisionDispatcher {
  private:
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
   bool WouldTest(const btBroadphasePair& pair);
+  bool KeepsContacts(const btBroadphasePair& pair) const;
   void TestAhead(btBroadphasePairArray& pairs, const btDispatcherInfo& info);
 
   bool exactBoundsFirst_;
+  bool reuseSettled_;
   WorkerThreads workers_;
   CoinAlgorithms* coins_ = nullptr;
   CoinCounters* counters_ = nullptr;
