@@ -132,6 +132,22 @@ Sprite PaintBetButton(int amount) {
   return picture.ToSprite("BetButton" + std::to_string(amount));
 }
 
+// The sign over the pocket an OUT landing fell in: white letters on a red
+// plate with a white rim, unlike every pocket's label (the OUT pockets are
+// blue), so it reads as what just happened, not as one more label.
+Sprite PaintOutLanding() {
+  constexpr int width = 400, height = 170;
+  const float w = width, h = height;
+  Picture picture(width, height);
+  const Rect plate{8, 8, w - 16, h - 16};
+  picture.FillRoundedRect(plate, h * 0.3f, Paint::Vertical(Color::Hex(0xFF4B4B), Color::Hex(0x9A0A14)));
+  picture.OutlineRoundedRect(plate, h * 0.3f, 8, Color::White());
+  TextStyle text = Style(FontFace::SANS_BOLD, 120, Color::White(), 7, Color::Hex(0x3A0008));
+  text.size = FitText("OUT", text, w - 80);
+  picture.DrawText("OUT", text, {w * 0.5f, h * 0.53f});
+  return picture.ToSprite("BetOutLanding");
+}
+
 struct Painted {
   std::array<Sprite, game::BetTapToStart::INFO_COUNT> prompt;
   std::array<const Sprite*, game::BetTapToStart::INFO_COUNT> promptPointers{};
@@ -162,7 +178,7 @@ struct Painted {
     }
     noCoins = PaintPlate(760, 170, 0xFF5E7A, "NO COINS LEFT", "win coins on the PUSHER GAME", "BetNotice.NoCoins");
     betAboveCoins = PaintPlate(760, 170, 0xFFB020, "NOT ENOUGH COINS", "lower the bet to play", "BetNotice.BetAbove");
-    outLanding = PaintPlate(260, 110, 0xFF5E7A, "OUT", nullptr, "BetOutLanding");
+    outLanding = PaintOutLanding();
   }
 };
 

@@ -49,9 +49,10 @@ constexpr float BALL_HALO_ALPHA = 0.3f;
 constexpr float BALL_TRAIL_ALPHA = 0.55f;
 constexpr int BALL_TRAIL_LENGTH = 8;
 constexpr int BALL_TRAIL_SPACING = 2;  // physics steps
-constexpr float OUT_SIGN_SCALE = 1.6f;
+constexpr float OUT_SIGN_SCALE = 1.5f;  // of its 400 x 170 picture: 6 x 2.55, a pocket and a half wide
 constexpr float OUT_SIGN_RISE = 1.5f;   // world units
-constexpr int OUT_SIGN_STEPS = 75;      // a second and a half
+constexpr int OUT_SIGN_STEPS = 90;      // a second and four fifths
+constexpr int OUT_SIGN_HOLD = 30;       // the first 0.6 s at full strength
 
 // The pockets' sizes, from the bet game's layout.
 const ConveyorPocketShape POCKET_SHAPE{"BetPocket",
@@ -115,7 +116,7 @@ Object& BuildOutSign(Scene& scene) {
   Object& sign = scene.CreateObject("BetOutSign");
   sign.GetTransform().SetLocalScale({OUT_SIGN_SCALE, OUT_SIGN_SCALE, OUT_SIGN_SCALE});
   sign.AddComponent<SpriteRenderer>(&BetPictures::OutLanding());
-  sign.AddComponent<game::RisesAndFades>(OUT_SIGN_RISE, OUT_SIGN_STEPS);
+  sign.AddComponent<game::RisesAndFades>(OUT_SIGN_RISE, OUT_SIGN_STEPS, OUT_SIGN_HOLD);
   return sign;
 }
 

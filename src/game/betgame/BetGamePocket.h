@@ -41,7 +41,10 @@ class BetGamePocket : public ConveyorPocket {
   // Shown over the pocket when a ball lands in OUT, which pays nothing and
   // would otherwise pass without a sign.
   const Template* outSign = nullptr;
-  static constexpr Vector3 OUT_SIGN_OFFSET{0.0f, 2.2f, 0.0f};  // world, from the pocket
+  // World, from the pocket: over its label (whose top is 3.4 over the
+  // floor) and in front of the channel's glass, so that neither the label
+  // nor the glass hides it; it rises into the gap over the seesaw.
+  static constexpr Vector3 OUT_SIGN_OFFSET{0.0f, 5.0f, 4.0f};
 
   // The material colour of each kind; false for NONE and values outside the kinds.
   static bool ColorOf(BetSeeSaw::BETGAME kind, Color& color);

@@ -12,9 +12,13 @@ void RisesAndFades::FixedUpdate() {
   ++age;
   Transform& placement = GetTransform();
   placement.SetPosition(placement.Position() + Vector3{0.0f, rise / static_cast<float>(steps), 0.0f});
-  if (SpriteRenderer* sign = GetObject().GetComponent<SpriteRenderer>())
-    sign->color.a = 1.0f - static_cast<float>(age) / static_cast<float>(steps);
+  if (SpriteRenderer* sign = GetObject().GetComponent<SpriteRenderer>()) sign->color.a = Strength();
   if (age == steps) GetScene().Remove(GetObject());
+}
+
+float RisesAndFades::Strength() const {
+  if (age <= hold) return 1.0f;  // also a hold as long as the life: age never passes steps
+  return 1.0f - static_cast<float>(age - hold) / static_cast<float>(steps - hold);
 }
 
 }  // namespace zorvex::game
