@@ -94,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                   if (step == 0) PhysicsScene::BodyOf(upper).SetVelocity({1.0f, 0, 0});
                 },
                 true},
+        // Held at a tenth of a unit per second, a fifth of the distance a
+        // step: what counts is how far it went since its last test, not in
+        // one step.
+        Keeping{"ACoinCreepingPastTheDistanceOverStepsIsTestedAgain", PhysicsSettings::Solver::SOFT_STEP, 0.005f,
+                [](Object& upper, int) { PhysicsScene::BodyOf(upper).SetVelocity({0.1f, 0, 0}); }, true},
         // Turning slowly about its axis: its centre stays put, its rim moves.
         Keeping{"ACoinTurningPastTheDistanceIsTestedAgain", PhysicsSettings::Solver::SOFT_STEP, 0.005f,
                 [](Object& upper, int step) {

@@ -38,8 +38,7 @@ BulletWorld::BulletWorld(const PhysicsSettings& settings, PhysicsWorld& owner) :
   } else {
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   }
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                         configuration_.get());
+  dynamics_ = std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), configuration_.get());
   dynamics_->setGravity(ToBullet(settings.gravity));
 
   btContactSolverInfo& solver = dynamics_->getSolverInfo();

@@ -26,6 +26,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/internal/CoinContacts.h"
 #include "engine/physics/internal/ContactDispatcher.h"
+#include "engine/physics/internal/DynamicsWorld.h"
 #include "engine/physics/internal/SoftStepSolver.h"
 
 namespace zorvex {
@@ -175,7 +176,7 @@ class BulletWorld {
   std::unique_ptr<btDbvtBroadphase> broadphase_;
   std::unique_ptr<btConstraintSolver> solver_;
   SoftStepSolver* softStep_ = nullptr;  // the solver, when it is the game's own
-  std::unique_ptr<btDiscreteDynamicsWorld> dynamics_;
+  std::unique_ptr<DynamicsWorld> dynamics_;
   std::unique_ptr<CoinAlgorithms> coinAlgorithms_;
 
   std::vector<std::unique_ptr<Actor>> actors_;  // creation order
