@@ -33,8 +33,17 @@ float AreaOnScreen(const ScreenRect& rect, const ScreenRect& screen) {
   return std::max(across, 0.0f) * std::max(down, 0.0f);
 }
 
-// A part that travels sideways across the screen (see LayoutCheck.h).
-bool Travels(Kind kind) { return kind == Kind::POCKET || kind == Kind::BANNER; }
+// A part that may travel across the screen's side (see LayoutCheck.h).
+bool Travels(const PlacedPart& part) {
+  return part.kind == Kind::BANNER || (part.kind == Kind::POCKET && part.outOfPlay);
+}
+
+// A control, card or field less than half on the screen only passes its
+// edge; a pocket or a banner on the screen is always looked at.
+bool PassingTheEdge(const PlacedPart& part, const ScreenRect& screen) {
+  if (part.kind == Kind::POCKET || part.kind == Kind::BANNER) return false;
+  return AreaOnScreen(part.rect, screen) < 0.5f * Area(part.rect);
+}
 
 bool Overlap(const ScreenRect& a, const ScreenRect& b) {
   const float across = std::min(a.Right(), b.Right()) - std::max(a.x, b.x);
@@ -55,8 +64,8 @@ std::vector<std::string> CheckLayout(const FrameLayout& layout) {
   std::vector<std::string> problems;
   const ScreenRect screen{0.0f, 0.0f, static_cast<float>(layout.width), static_cast<float>(layout.height)};
   for (const PlacedPart& part : layout.parts) {
-    const bool travels = Travels(part.kind);
-    if (!travels && AreaOnScreen(part.rect, screen) < 0.5f * Area(part.rect)) continue;
+    if (PassingTheEdge(part, screen)) continue;
+    const bool travels = Travels(part);
     auto inside = [&](const ScreenRect& area) {
       return travels ? InsideTopToBottom(part.rect, area) : Inside(part.rect, area);
     };

@@ -3,9 +3,11 @@
 // - every control, card and field that is at least half on the screen lies
 //   whole inside it and inside its safe area (less than half: it is only
 //   passing the edge, as the table's wings do from a bonus view);
-// - pockets and banners travel across the screen (on a conveyor, sliding
-//   in), so they need only stay inside the screen's and the safe area's
-//   top and bottom;
+// - a pocket in play (one that can still catch the ball) lies whole inside
+//   the screen and the safe area, wherever its conveyor has brought it;
+// - banners slide in across the screen, and pockets out of play ride on
+//   past the screen's side, so these need only stay inside the screen's and
+//   the safe area's top and bottom;
 // - no two parts cover each other where the player would lose one of them:
 //   a control (hud) covers nothing and is covered by nothing, a banner
 //   covers no pocket, card, field or other banner, and the slot's cards and

@@ -59,7 +59,8 @@ std::string LayoutJson(const FrameLayout& layout) {
   for (size_t i = 0; i < layout.parts.size(); ++i) {
     const PlacedPart& part = layout.parts[i];
     json += std::string(i ? "," : "") + "\n  {\"name\": " + Quoted(part.name) + ", \"kind\": \"" +
-            LayoutPart::KindName(part.kind) + "\", \"rect\": " + Rect(part.rect) + "}";
+            LayoutPart::KindName(part.kind) + "\", \"rect\": " + Rect(part.rect) +
+            (part.outOfPlay ? ", \"outOfPlay\": true}" : "}");
   }
   return json + (layout.parts.empty() ? "]}\n" : "\n]}\n");
 }
@@ -103,6 +104,11 @@ std::optional<FrameLayout> ParseLayoutJson(const std::string& text, std::string&
     const std::optional<ScreenRect> rect = RectFrom(entry["rect"]);
     if (!rect) return refuse("part '" + part.name + "' needs a rect of four numbers");
     part.rect = *rect;
+    if (const auto outOfPlay = entry.find("outOfPlay"); outOfPlay != entry.end()) {
+      if (!outOfPlay->is_boolean())
+        return refuse("part '" + part.name + "' has an \"outOfPlay\" that is not true or false");
+      part.outOfPlay = outOfPlay->get<bool>();
+    }
     layout.parts.push_back(part);
   }
   return layout;

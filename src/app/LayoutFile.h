@@ -2,8 +2,9 @@
 // The frame's layout as a JSON file, as --layout writes it:
 //   {"screen": [w, h], "safe": [x, y, w, h],
 //    "parts": [{"name": "COINS", "kind": "hud", "rect": [x, y, w, h]}, ...]}
-// in pixels from the screen's top-left corner; and read back, for the layout
-// check and its tests. The reader knows this shape only.
+// in pixels from the screen's top-left corner, a part out of play (a pocket
+// the ball can no longer reach) with "outOfPlay": true as well; and read
+// back, for the layout check and its tests. The reader knows this shape only.
 
 #include <optional>
 #include <string>

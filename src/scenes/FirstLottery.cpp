@@ -1,5 +1,6 @@
 #include "scenes/FirstLottery.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -142,6 +143,11 @@ FirstLottary& AddFirstLotteryBoard(Scene& scene) {
   lottery.winSprite = FirstLotteryPictures::PrizeSigns();
   lottery.ball = Resources::Load(FIRST_LOTTERY_BALL_TEMPLATE);
   lottery.ballDrop = FIRST_LOTTERY_BALL_DROP;
+  lottery.pocketHalfLength = POCKET_HALF_LENGTH;
+  lottery.ballRadius = FIRST_LOTTERY_BALL_RADIUS;
+  // From the drop down to the board's own height (the pockets' line is a
+  // little higher, so the ball is down sooner than this).
+  lottery.fallSeconds = std::sqrt(2.0f * (FIRST_LOTTERY_BALL_DROP.y - FIRST_LOTTERY_POSITION.y) / -GRAVITY.y);
   return lottery;
 }
 

@@ -78,8 +78,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {}},
         CheckCase{"playfield cut off at both sides", Screen1080x2340({{"playfield", Kind::FIELD, {-10, 1212, 1100, 398}}}),
                   {"1080x2340: field 'playfield' reaches off the screen"}},
-        CheckCase{"pocket coming in at the side",
-                  Screen1080x2340({{"first lottery pocket 3", Kind::POCKET, {900, 300, 370, 310}}}), {}},
+        CheckCase{"pocket out of play coming in at the side",
+                  Screen1080x2340({{"first lottery pocket 3", Kind::POCKET, {900, 300, 370, 310}, true}}), {}},
+        CheckCase{"pocket out of play riding off the other side",
+                  Screen1080x2340({{"first lottery pocket 1", Kind::POCKET, {-300, 300, 370, 310}, true}}), {}},
+        CheckCase{"pocket in play cut by the side",
+                  Screen1080x2340({{"first lottery pocket 2", Kind::POCKET, {900, 300, 370, 310}}}),
+                  {"1080x2340: pocket 'first lottery pocket 2' reaches off the screen"}},
+        CheckCase{"pocket in play mostly off the side",
+                  Screen1080x2340({{"first lottery pocket 2", Kind::POCKET, {-300, 300, 370, 310}}}),
+                  {"1080x2340: pocket 'first lottery pocket 2' reaches off the screen"}},
+        CheckCase{"pocket in play under a notch at the side",
+                  Screen1080x2340({{"bet pocket 4", Kind::POCKET, {40, 900, 300, 200}}}, {96, 0, 888, 2300}),
+                  {"1080x2340: pocket 'bet pocket 4' reaches out of the safe area"}},
+        CheckCase{"pocket out of play over the top edge",
+                  Screen1080x2340({{"first lottery pocket 4", Kind::POCKET, {300, -20, 370, 310}, true}}),
+                  {"1080x2340: pocket 'first lottery pocket 4' reaches off the screen"}},
         CheckCase{"pocket over the top edge",
                   Screen1080x2340({{"first lottery pocket 1", Kind::POCKET, {300, -20, 370, 310}}}),
                   {"1080x2340: pocket 'first lottery pocket 1' reaches off the screen"}},
@@ -95,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LayoutFile, ReadsBackWhatItWrites) {
   const FrameLayout written = Screen1080x2340(
       {COINS, {"first lottery pocket \"50\"", Kind::POCKET, {129.8f, 277.7f, 372.8f, 317.9f}},
+       {"first lottery pocket 4", Kind::POCKET, {900.0f, 280.0f, 372.8f, 317.9f}, true},
        {"playfield", Kind::FIELD, {-10.4f, 1212.0f, 1100.8f, 398.6f}}},
       {0, 88, 1080, 2218});
   std::string error;
@@ -108,6 +123,7 @@ TEST(LayoutFile, ReadsBackWhatItWrites) {
   for (size_t i = 0; i < written.parts.size(); ++i) {
     EXPECT_EQ(read->parts[i].name, written.parts[i].name);
     EXPECT_EQ(read->parts[i].kind, written.parts[i].kind);
+    EXPECT_EQ(read->parts[i].outOfPlay, written.parts[i].outOfPlay) << read->parts[i].name;
     EXPECT_NEAR(read->parts[i].rect.x, written.parts[i].rect.x, 0.05f);
     EXPECT_NEAR(read->parts[i].rect.y, written.parts[i].rect.y, 0.05f);
     EXPECT_NEAR(read->parts[i].rect.width, written.parts[i].rect.width, 0.05f);
@@ -141,7 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "unknown kind"},
                       BadFile{"rect of three numbers",
                               R"({"screen": [1, 1], "safe": [0,0,1,1], "parts": [{"name": "x", "kind": "hud", "rect": [0,0,1]}]})",
-                              "four numbers"}));
+                              "four numbers"},
+                      BadFile{"out of play as a word",
+                              R"({"screen": [1, 1], "safe": [0,0,1,1], "parts": [{"name": "x", "kind": "pocket", "rect": [0,0,1,1], "outOfPlay": "yes"}]})",
+                              "outOfPlay"}));
 
 }  // namespace
 }  // namespace zorvex::app

@@ -42,6 +42,11 @@ class LayoutPart : public Component {
   // view is not in the layout while the camera frames another, even where it
   // shows at the screen's edge as scenery. Empty: in every view.
   std::string view;
+  // A part that travels (a pocket on a conveyor) and has no more say in
+  // what is being decided, such as a pocket the ball can no longer reach:
+  // it may be cut by the screen's side as it comes or goes. Whoever knows
+  // the play sets it, frame by frame.
+  bool outOfPlay = false;
 
   // Where it stands on a screen of that size, or nothing while it is not on it.
   std::optional<ScreenRect> RectOnScreen(int screenWidth, int screenHeight) const;

@@ -34,7 +34,7 @@ FrameLayout MeasureLayout(Scene& scene, int screenWidth, int screenHeight) {
     for (const LayoutPart* part : object.GetComponents<LayoutPart>()) {
       if (!part->view.empty() && part->view != framed) continue;
       if (const std::optional<ScreenRect> rect = part->RectOnScreen(screenWidth, screenHeight))
-        layout.parts.push_back({part->name, part->kind, *rect});
+        layout.parts.push_back({part->name, part->kind, *rect, part->outOfPlay});
     }
   });
   NumberRepeatedNames(layout.parts);

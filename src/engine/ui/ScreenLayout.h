@@ -18,6 +18,7 @@ struct PlacedPart {
   std::string name;
   LayoutPart::Kind kind = LayoutPart::Kind::HUD;
   ScreenRect rect;
+  bool outOfPlay = false;  // see LayoutPart::outOfPlay
 };
 
 struct FrameLayout {

@@ -1,12 +1,18 @@
 #include "game/lottery/FirstLottary.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Runtime.h"
 #include "engine/physics/Body.h"
 #include "engine/platform/DebugLog.h"
 #include "engine/sequence/Waits.h"
+#include "engine/ui/LayoutPart.h"
 #include "game/lottery/LottaryManager.h"
 #include "game/lottery/LottaryPocket.h"
 #include "game/presentation/HalfTurns.h"
@@ -53,6 +59,7 @@ void FirstLottary::MakePocket() {
   } else {
     prize(FIRST_LOT::WIN5, 0);
   }
+  MarkPocketsInPlay();  // a new pocket is marked before any layout is taken
 }
 
 Sequence FirstLottary::InstanceBox() {
@@ -69,12 +76,16 @@ Sequence FirstLottary::InstanceBox() {
 
 void FirstLottary::pocket(FIRST_LOT prize) {
   lastCatch = prize;
+  if (droppedBall) awaitingCatch = false;
   caught.Raise(prize);
 }
 
 Sequence FirstLottary::StartLottary() {
   // Run under the lottery manager, so it may outlive the board.
   const Ref<FirstLottary> self = this;
+  awaitingCatch = true;
+  droppedBall = {};
+  dropTime = GetScene().GetRuntime().Time() + DROP_DELAY;
   co_await Seconds(DROP_DELAY);
   if (!self) co_return;
 
@@ -82,9 +93,10 @@ Sequence FirstLottary::StartLottary() {
   lastCatch = FIRST_LOT::NONE;
   if (!ball) {
     DebugLog::Write("FirstLottary: no ball template; the lottery ends without a drop");
+    awaitingCatch = false;
     co_return;
   }
-  GetScene().Spawn(*ball, ballDrop, Vector3{0.0f, 0.0f, 0.0f});
+  droppedBall = GetScene().Spawn(*ball, ballDrop, Vector3{0.0f, 0.0f, 0.0f});
   const std::optional<FIRST_LOT> prize = co_await caught.Wait(SequenceScheduler::Wait::FRAME);
   if (!self || !prize) co_return;
 
@@ -92,6 +104,65 @@ Sequence FirstLottary::StartLottary() {
   if (*prize == FIRST_LOT::NEXT)
     if (LottaryManager* manager = lotManager.Get()) StartSequence(manager->AddChallengeIcon(LottaryManager::LOTTARY::VOXEL));
   co_await Seconds(AFTER_CATCH);
+}
+
+float FirstLottary::BallX() const {
+  const Object* rolling = droppedBall.Get();
+  return GetTransform().InverseTransformPoint(rolling ? rolling->GetTransform().Position() : ballDrop).x;
+}
+
+float FirstLottary::RideUntilTheBallIsDown() const {
+  const Runtime& runtime = GetScene().GetRuntime();
+  double toCome = std::max(dropTime - runtime.Time(), 0.0) + fallSeconds;
+  if (const Object* falling = droppedBall.Get()) {
+    // Falling from rest: the share of the height fallen is the square of the share of the time.
+    const float height = ballDrop.y - GetTransform().Position().y;
+    const float fallen = height > 0.0f ? (ballDrop.y - falling->GetTransform().Position().y) / height : 1.0f;
+    toCome = fallSeconds * (1.0 - std::sqrt(std::clamp(fallen, 0.0f, 1.0f)));
+  }
+  return conveyor.speed * static_cast<float>(toCome / runtime.PhysicsStepSeconds());
+}
+
+std::vector<bool> FirstLottary::PocketsInPlay(const std::vector<float>& backs, float ballX, float ballRadius) {
+  std::vector<bool> inPlay(backs.size(), false);
+  // The nearest back divider the ball has not gone behind, and the next one behind it.
+  std::optional<size_t> nearest, behind;
+  for (size_t i = 0; i < backs.size(); ++i) {
+    if (backs[i] > ballX + ballRadius) continue;
+    if (!nearest || backs[i] > backs[*nearest]) {
+      behind = nearest;
+      nearest = i;
+    } else if (!behind || backs[i] > backs[*behind]) {
+      behind = i;
+    }
+  }
+  if (nearest) inPlay[*nearest] = true;
+  if (nearest && behind && ballX - backs[*nearest] <= ballRadius) inPlay[*behind] = true;
+  return inPlay;
+}
+
+std::vector<bool> FirstLottary::InPlay(const std::vector<float>& ridingX) const {
+  if (!awaitingCatch) return std::vector<bool>(ridingX.size(), false);
+  const float ride = RideUntilTheBallIsDown();
+  std::vector<float> backs;
+  for (float x : ridingX) backs.push_back(x + ride - pocketHalfLength);
+  return PocketsInPlay(backs, BallX(), ballRadius);
+}
+
+void FirstLottary::Update() { MarkPocketsInPlay(); }
+
+void FirstLottary::MarkPocketsInPlay() {
+  std::vector<float> ridingX;
+  std::vector<LayoutPart*> parts;
+  for (Transform* child : GetTransform().Children()) {
+    const ConveyorPocket* rider = child->GetObject().GetComponent<ConveyorPocket>();
+    if (!rider) continue;
+    ridingX.push_back(rider->LocalX());
+    parts.push_back(child->GetObject().GetComponent<LayoutPart>());
+  }
+  const std::vector<bool> inPlay = InPlay(ridingX);
+  for (size_t i = 0; i < parts.size(); ++i)
+    if (parts[i]) parts[i]->outOfPlay = !inPlay[i];
 }
 
 }  // namespace zorvex::game

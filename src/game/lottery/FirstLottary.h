@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -49,6 +50,12 @@ class FirstLottary : public ConveyorBoard {
   const Template* ball = nullptr;  // the lottery ball, a body tagged "LottaryBall"
   Vector3 ballDrop;                // where the ball is let go, world
   Ref<LottaryManager> lotManager;
+  // What it takes to tell which pockets can still catch a ball, from the
+  // scene: a pocket's half length along the conveyor, the ball's radius and
+  // the seconds the ball falls from the drop to the pockets.
+  float pocketHalfLength = 0.0f;
+  float ballRadius = 0.0f;
+  float fallSeconds = 0.0f;
 
   // A pocket of this board tells it what it caught, after paying its prize.
   // The running lottery takes the catch in the frame update after it (the
@@ -61,6 +68,22 @@ class FirstLottary : public ConveyorBoard {
 
   void Start() override;
   void FixedUpdate() override;
+  // Marks the pockets out of play in the frame's layout (LayoutPart::outOfPlay).
+  void Update() override;
+
+  // Which of the pockets riding at these board x may still be the one that
+  // catches the running lottery's ball; none while no lottery waits for
+  // its ball. The pockets are taken where they will be when the ball is
+  // down (see PocketsInPlay).
+  std::vector<bool> InPlay(const std::vector<float>& ridingX) const;
+  // The rule, for pockets whose back dividers will stand at `backs` (board x)
+  // when a ball of that radius is down at `ballX`: the conveyor is closed,
+  // pockets only ride on (+x) and no ball jumps a divider, so the ball can
+  // only end in the nearest pocket whose back divider has not passed it or,
+  // should it lie on that divider (its centre within its radius of it), in the one
+  // behind. Every other pocket is out of play: one the ball is behind has
+  // gone by for good, and one further back is shut out by those between.
+  static std::vector<bool> PocketsInPlay(const std::vector<float>& backs, float ballX, float ballRadius);
 
   // The conveyor, for the life of the scene.
   Sequence InstanceBox();
@@ -74,11 +97,19 @@ class FirstLottary : public ConveyorBoard {
 
  private:
   void MakePocket();
+  void MarkPocketsInPlay();
+  // The board x of the ball, or of the drop while it is to come, and how
+  // far the conveyor will have moved the pockets when the ball is down.
+  float BallX() const;
+  float RideUntilTheBallIsDown() const;
 
   float angle = 0.0f;
   int32_t counter = 0;
   Signal<FIRST_LOT> caught;
   FIRST_LOT lastCatch = FIRST_LOT::NONE;
+  bool awaitingCatch = false;
+  double dropTime = 0.0;  // game time of the coming drop, while a lottery waits for it
+  ObjectRef droppedBall;
 };
 
 }  // namespace zorvex::game

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/LayoutPart.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/LottaryPocket.h"
 #include "game/lottery/WinInfo.h"
@@ -73,6 +75,7 @@ class FirstLottaryTest : public testing::TableFixture {
       LottaryPocket& rule = pocket.AddComponent<LottaryPocket>();
       rule.winSpriteObj = sign;
       rule.effect = Resources::Load("Test/Catch");
+      pocket.AddComponent<LayoutPart>("pocket", LayoutPart::Kind::POCKET);
       made.push_back(pocket);
       return pocket;
     });
@@ -461,6 +464,79 @@ TEST_F(FirstLottaryTest, TheLotteryEndsThreeAndAHalfSecondsAfterTheCatch) {
   EXPECT_EQ(runner.RunningSequenceCount(), 1u);
   world.RunSteps(1);
   EXPECT_EQ(runner.RunningSequenceCount(), 0u);
+}
+
+// Which pockets can still catch a ball, for the layout check: the closed
+// conveyor leaves the ball only the nearest pocket whose back divider has
+// not passed it, and the one behind while it lies on that divider.
+struct InPlayCase {
+  const char* name;
+  std::vector<float> backs;  // board x of each pocket's back divider
+  float ballX;
+  std::vector<bool> inPlay;
+};
+
+void PrintTo(const InPlayCase& c, std::ostream* out) { *out << zorvex::testing::CaseName(c.name); }
+
+class PocketsInPlay : public ::testing::TestWithParam<InPlayCase> {};
+
+TEST_P(PocketsInPlay, AreTheNearestPocketBehindTheBallAndTheOneBehindWhileItLiesOnTheDivider) {
+  constexpr float BALL_RADIUS = 0.5f;
+  EXPECT_EQ(FirstLottary::PocketsInPlay(GetParam().backs, GetParam().ballX, BALL_RADIUS), GetParam().inPlay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pockets, PocketsInPlay,
+    ::testing::Values(
+        InPlayCase{"ball over a pockets middle", {-8.0f, -4.0f, 0.0f, 4.0f}, 1.9f, {false, false, true, false}},
+        InPlayCase{"ball on a divider", {-4.0f, 0.0f, 4.0f}, 0.2f, {true, true, false}},
+        InPlayCase{"ball just ahead of a divider", {-4.0f, 0.0f, 4.0f}, 0.6f, {false, true, false}},
+        InPlayCase{"ball over a divider about to pass it", {-4.0f, 0.4f, 4.4f}, 0.0f, {true, true, false}},
+        InPlayCase{"ball behind the only divider", {3.0f}, 2.0f, {false}},
+        InPlayCase{"ball ahead of the leading pocket", {-10.0f, -6.0f}, 3.9f, {false, true}},
+        InPlayCase{"pockets in any order", {4.0f, -4.0f, 0.3f, -8.0f}, 0.5f, {false, true, true, false}},
+        InPlayCase{"no pockets yet", {}, 3.9f, {}}));
+
+// The board marks its pockets out of play in the layout but while a
+// lottery waits for its ball, and then only those that can still catch it.
+TEST_F(FirstLottaryTest, MarksItsPocketsInPlayOnlyWhileALotteryWaitsForItsBall) {
+  FirstLottary& board = Board();
+  board.pocketHalfLength = scenes::table::POCKET_HALF_LENGTH;
+  board.ballRadius = scenes::table::FIRST_LOTTERY_BALL_RADIUS;
+  board.fallSeconds = 0.7f;
+  Object& host = world.scene->CreateObject("Manager");
+  Component& runner = host.AddComponent<Component>();
+  while (made.size() < 8) world.RunSteps(1);
+  auto inPlay = [&] {
+    std::vector<float> xs;
+    for (const ObjectRef& pocket : made)
+      if (pocket && !pocket->GetComponent<LayoutPart>()->outOfPlay)
+        xs.push_back(pocket->GetComponent<LottaryPocket>()->LocalX());
+    return xs;
+  };
+  EXPECT_TRUE(inPlay().empty()) << "no lottery running";
+  runner.StartSequence(board.StartLottary());
+  for (int step = 0; step < 2 * SECOND + 20; ++step) {
+    world.RunSteps(1);
+    const std::vector<float> xs = inPlay();
+    ASSERT_GE(xs.size(), 1u) << "step " << step;
+    ASSERT_LE(xs.size(), 2u) << "step " << step;
+    // Every pocket further along the conveyor than those in play has passed
+    // where the ball comes down, with its back divider, by the time it does.
+    const float furthest = *std::max_element(xs.begin(), xs.end());
+    for (const ObjectRef& pocket : made) {
+      if (!pocket) continue;
+      const float x = pocket->GetComponent<LottaryPocket>()->LocalX();
+      if (x > furthest) {
+        EXPECT_TRUE(pocket->GetComponent<LayoutPart>()->outOfPlay) << "step " << step;
+      }
+    }
+    EXPECT_LT(furthest - scenes::table::POCKET_HALF_LENGTH, scenes::table::FIRST_LOTTERY_BALL_DROP.x + 0.5f)
+        << "the nearest pocket in play has not gone by the drop, step " << step;
+  }
+  board.pocket(FIRST_LOT::WIN10);
+  world.RunFrames(1);
+  EXPECT_TRUE(inPlay().empty()) << "after the catch";
 }
 
 TEST_F(FirstLottaryTest, TheBoardStartsTheTablesSharedValues) {
