@@ -5,19 +5,22 @@
 //
 //   portrait                            landscape
 //   +-------------------------------+   +------------------------------------------+
-//   | [COINS] [PAYOUT]          [=] |   | [COINS]       first lottery    [PAYOUT][=]|
+//   | [COINS] [PAYOUT]          [=] |   |               first lottery           [=]|
 //   |      first lottery board      |   |                                          |
 //   |   slot cards                  |   |   jackpot       table          voxel      |
 //   |   playfield                   |   |   field                        tray       |
 //   |   ...                         |   |                                          |
 //   | (chance banner)               |   |           (chance banner)                |
-//   | (win banner)                  |   |           (win banner)                   |
+//   | (win banner)                  |   | [COINS]      (win banner)       [PAYOUT] |
 //   +-------------------------------+   +------------------------------------------+
 //
 // The counters and the menu button share the top row in portrait; in
-// landscape they stand in the top corners, beside the cabinet. The banners
-// take a band along the bottom, over the plate's deck, where they cover no
-// pocket, ball or pile while a result is decided.
+// landscape the counters stand low beside the cabinet, in the corners the
+// table's front leaves empty, and the menu button alone in the top right
+// corner, so the table's view reaches up to the screen's top and the pile
+// is framed larger. The banners take a band along the bottom, over the
+// plate's deck, where they cover no pocket, ball or pile while a result is
+// decided.
 
 #include "engine/core/Math.h"
 #include "engine/ui/CameraFraming.h"
@@ -36,15 +39,20 @@ inline constexpr Vector2 TOP_CENTRE{0.5f, 1.0f};
 inline constexpr Vector2 TOP_LEFT{0.0f, 1.0f};
 inline constexpr Vector2 TOP_RIGHT{1.0f, 1.0f};
 inline constexpr Vector2 BOTTOM_CENTRE{0.5f, 0.0f};
+inline constexpr Vector2 BOTTOM_LEFT{0.0f, 0.0f};
+inline constexpr Vector2 BOTTOM_RIGHT{1.0f, 0.0f};
 
 // The counters' panels, at this share of their painted 440 x 150.
 inline constexpr float COUNTER_SCALE = 0.9f;
 inline constexpr float COUNTER_DROP = 90.0f;  // from the safe area's top to a counter's centre
 
 inline constexpr Placement COINS_PORTRAIT{TOP_CENTRE, {-310.0f, -COUNTER_DROP}};
-inline constexpr Placement COINS_LANDSCAPE{TOP_LEFT, {220.0f, -COUNTER_DROP}};
+// In landscape the counters stand low beside the cabinet, over the advert's
+// strip, where the table's front leaves the screen's corners empty.
+inline constexpr float COUNTER_LIFT = 240.0f;  // from the safe area's bottom to a counter's centre, in landscape
+inline constexpr Placement COINS_LANDSCAPE{BOTTOM_LEFT, {220.0f, COUNTER_LIFT}};
 inline constexpr Placement PAYOUT_PORTRAIT{TOP_CENTRE, {110.0f, -COUNTER_DROP}};
-inline constexpr Placement PAYOUT_LANDSCAPE{TOP_RIGHT, {-360.0f, -COUNTER_DROP}};
+inline constexpr Placement PAYOUT_LANDSCAPE{BOTTOM_RIGHT, {-220.0f, COUNTER_LIFT}};
 inline constexpr Placement MENU_PORTRAIT{TOP_RIGHT, {-80.0f, -COUNTER_DROP}};
 inline constexpr Placement MENU_LANDSCAPE{TOP_RIGHT, {-80.0f, -COUNTER_DROP}};
 
@@ -54,8 +62,9 @@ inline constexpr float BANNER_SCALE = 0.75f;
 inline constexpr Placement WIN_BANNER_ROW{BOTTOM_CENTRE, {0.0f, 285.0f}};
 inline constexpr Placement CHANCE_BANNER_ROW{BOTTOM_CENTRE, {0.0f, 540.0f}};
 
-// What the table's views keep clear: the counters' row at the top, the
-// banners' band at the bottom; in landscape the counters' corners at the sides.
+// What the table's views keep clear: the counters' row at the top (in
+// landscape a margin only), the banners' band at the bottom; in landscape
+// the bonus views keep the counters' corners at the sides too.
 inline constexpr float TOP_ROW = 190.0f;
 // A landscape screen keeps this much clear over a view's top, so the first
 // lottery's signs do not touch the screen's edge.
@@ -65,7 +74,7 @@ inline constexpr float LANDSCAPE_TOP_MARGIN = 50.0f;
 inline constexpr float BANNER_BAND = 720.0f;
 inline constexpr float CORNER_COLUMN = 440.0f;
 inline constexpr CameraFraming::Strips TABLE_PORTRAIT{0.0f, TOP_ROW, 0.0f, BANNER_BAND};
-inline constexpr CameraFraming::Strips TABLE_LANDSCAPE{0.0f, TOP_ROW, 0.0f, BANNER_BAND};
+inline constexpr CameraFraming::Strips TABLE_LANDSCAPE{0.0f, LANDSCAPE_TOP_MARGIN, 0.0f, BANNER_BAND};
 inline constexpr CameraFraming::Strips BONUS_PORTRAIT{0.0f, TOP_ROW, 0.0f, BANNER_BAND};
 inline constexpr CameraFraming::Strips BONUS_LANDSCAPE{CORNER_COLUMN, LANDSCAPE_TOP_MARGIN, CORNER_COLUMN, BANNER_BAND};
 
