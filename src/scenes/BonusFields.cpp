@@ -288,6 +288,7 @@ Lottary03& AddVoxelLottery(Scene& scene) {
   game.speed = VOXEL_TRAY_SPEED;
   game.radius = VOXEL_TRAY_RADIUS;
   game.ball = Resources::Load(BONUS_BALL_TEMPLATE);
+  game.ballDrop = VOXEL_BALL_DROP;
   game.treasureTime = Resources::Load(TREASURE_TIME_TEMPLATE);
   return game;
 }

@@ -121,8 +121,8 @@ CameraFraming::View VoxelFrame() {
           FieldCorners(VOXEL_TRAY_CENTRE, VOXEL_TRAY_WIDTH, VOXEL_TRAY_DEPTH, VOXEL_RIM_HEIGHT, VOXEL_SIGN_HEIGHT),
           plan::BONUS_PORTRAIT,
           plan::BONUS_LANDSCAPE,
-          {{game::Lottary03::DROP_MIN_X - 2.0f * BONUS_BALL_RADIUS, game::Lottary03::DROP_Y, game::Lottary03::DROP_Z},
-           {game::Lottary03::DROP_MAX_X + 2.0f * BONUS_BALL_RADIUS, game::Lottary03::DROP_Y, game::Lottary03::DROP_Z}}};
+          {{VOXEL_BALL_DROP.fromX - 2.0f * BONUS_BALL_RADIUS, VOXEL_BALL_DROP.y, VOXEL_BALL_DROP.z},
+           {VOXEL_BALL_DROP.toX + 2.0f * BONUS_BALL_RADIUS, VOXEL_BALL_DROP.y, VOXEL_BALL_DROP.z}}};
 }
 
 CameraFraming::View JackpotFrame() {

@@ -21,6 +21,7 @@
 // gaps. Measured, the front gap loses more coins than the one by the plate.
 
 #include "engine/core/Math.h"
+#include "game/bonus/Lottary03.h"
 #include "scenes/ConveyorPocket.h"
 
 namespace zorvex::scenes::table {
@@ -161,6 +162,8 @@ inline constexpr float VOXEL_CAMERA_TILT = 52.351f;
 inline constexpr Vector3 VOXEL_TRAY_CENTRE{-11.6f, 1.0f, 11.0f};
 inline constexpr float VOXEL_TRAY_WIDTH = 5.0f;   // inside the rim, along x
 inline constexpr float VOXEL_TRAY_DEPTH = 9.0f;   // inside the rim, along z
+// Where the ball is let go: at an x drawn across this stretch, at one height and depth.
+inline constexpr game::Lottary03::DropStretch VOXEL_BALL_DROP{-13.25f, -9.86f, 16.0f, 10.05f};
 // The rim is built of blocks: a ring of them on the floor and every other
 // one again on top, so the sizes inside the rim are whole numbers of blocks.
 inline constexpr float VOXEL_CUBE = 0.5f;

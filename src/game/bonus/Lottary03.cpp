@@ -34,7 +34,7 @@ Sequence Lottary03::StartVoxel() {
     DebugLog::Write("Lottary03: no ball template; the lottery ends without a drop");
     co_return;
   }
-  const Vector3 drop{Random::Range(DROP_MIN_X, DROP_MAX_X), DROP_Y, DROP_Z};
+  const Vector3 drop{Random::Range(ballDrop.fromX, ballDrop.toX), ballDrop.y, ballDrop.z};
   currentBall = GetScene().Spawn(*ball, drop, Vector3{0.0f, 0.0f, 0.0f});
   const std::optional<VOXEL_POCKET> entered = co_await caught.Wait(SequenceScheduler::Wait::PHYSICS_STEP);
   if (!self || !entered) co_return;

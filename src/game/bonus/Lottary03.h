@@ -27,11 +27,14 @@ class Lottary03 : public Component {
   enum class VOXEL_POCKET : int32_t { NONE = 0, WIN50 = 1, WIN75 = 2, WIN100 = 3, JPC = 4 };
 
   static constexpr float TILT = 5.0f;  // degrees about x, toward the front, whatever the rock
-  // The ball drops across this stretch of x, at this height and depth (world).
-  static constexpr float DROP_MIN_X = -13.25f;
-  static constexpr float DROP_MAX_X = -9.86f;
-  static constexpr float DROP_Y = 16.0f;
-  static constexpr float DROP_Z = 10.05f;
+  // Where a ball is let go, world: at an x drawn between fromX and toX, at
+  // this height and depth.
+  struct DropStretch {
+    float fromX = 0.0f;
+    float toX = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+  };
   static constexpr float AFTER_AWARD = 3.5f;         // seconds the lottery lasts after its award
   static constexpr float BALL_REMOVAL_DELAY = 5.0f;  // seconds from the award's end
 
@@ -39,6 +42,7 @@ class Lottary03 : public Component {
   float speed = 0.0f;   // rocking phase per physics step, in half-turns
   float radius = 0.0f;  // rocking amplitude, degrees about z
   const Template* ball = nullptr;          // tagged "LottaryBall", with a LottaryBall
+  DropStretch ballDrop;
   Ref<LottaryManager> lotManager;
   const Template* treasureTime = nullptr;  // the treasure game's overlay, with a TreasureGame
 

@@ -21,6 +21,7 @@
 #include "game/lottery/WinInfo.h"
 #include "game/state/SE.h"
 #include "game/state/StaticValue.h"
+#include "scenes/TableLayout.h"
 #include "support/CaseNames.h"
 #include "support/Near.h"
 
@@ -66,6 +67,7 @@ class Lottary03Test : public testing::BonusFixture {
     tray->speed = 0.01f;
     tray->radius = 6.0f;
     tray->ball = lotteryBall;
+    tray->ballDrop = scenes::table::VOXEL_BALL_DROP;
     tray->lotManager = manager;
     tray->treasureTime = Resources::Load("Test/Treasure");
     for (VOXEL type : {VOXEL::WIN50, VOXEL::WIN75, VOXEL::WIN100, VOXEL::JPC}) {
@@ -104,8 +106,8 @@ TEST_F(Lottary03Test, DropsItsBallAcrossTheTrayAtOneHeightAndDepth) {
     Run(tray->StartVoxel());
     world.RunSteps(1);
     const Vector3 at = LastBall().GetTransform().Position();
-    EXPECT_GE(at.x, Lottary03::DROP_MIN_X);
-    EXPECT_LE(at.x, Lottary03::DROP_MAX_X);
+    EXPECT_GE(at.x, scenes::table::VOXEL_BALL_DROP.fromX);
+    EXPECT_LE(at.x, scenes::table::VOXEL_BALL_DROP.toX);
     EXPECT_EQ(at.y, 16.0f);
     EXPECT_EQ(at.z, 10.05f);
     Catch(VOXEL::WIN50);
