@@ -36,7 +36,6 @@ using namespace bet;
 using game::BetSeeSaw;
 
 constexpr float POCKET_FLOOR_Y = FLOOR_TOP_Y - POCKET_CONVEYOR.start.y;
-constexpr float POCKET_SIGN_HALF_HEIGHT = 0.5f;  // half the sign's height over its centre, as drawn
 constexpr float POCKET_FRICTION = 0.2f;
 constexpr float BALL_FRICTION = 0.4f;
 constexpr float BALL_RESTITUTION = 0.1f;
@@ -54,43 +53,38 @@ constexpr float OUT_SIGN_RISE = 1.5f;   // world units
 constexpr int OUT_SIGN_STEPS = 90;      // a second and four fifths
 constexpr int OUT_SIGN_HOLD = 30;       // the first 0.6 s at full strength
 
-// The pockets' sizes, from the bet game's layout.
-const ConveyorPocketShape POCKET_SHAPE{"BetPocket",
-                                       POCKET_FLOOR_Y,
-                                       POCKET_HALF_LENGTH,
-                                       POCKET_DIVIDER_THICKNESS,
-                                       POCKET_DIVIDER_TOP,
-                                       POCKET_DIVIDER_PEAK,
-                                       POCKET_LIP_FACE_X,
-                                       POCKET_LIP_TOP,
-                                       POCKET_LIP_TIP,
-                                       POCKET_WALL_FOOT,
-                                       POCKET_BACK_Z,
-                                       POCKET_FRONT_Z,
-                                       POCKET_TRIGGER_MARGIN,
-                                       POCKET_TRIGGER_LIP_GAP,
-                                       POCKET_TRIGGER_TOP,
-                                       POCKET_BACK_Z + POCKET_TRIGGER_MARGIN,
-                                       POCKET_FRONT_Z - POCKET_TRIGGER_MARGIN,
-                                       POCKET_FRICTION,
-                                       POCKET_SIGN_HEIGHT,
-                                       POCKET_SIGN_Z,
-                                       POCKET_SIGN_SCALE};
+// The pockets, to sizes from the bet game's layout.
+const ConveyorPocketTemplate POCKET{"BetGamePocket",
+                                    "PocketSign",
+                                    {"BetPocket",
+                                     POCKET_FLOOR_Y,
+                                     POCKET_HALF_LENGTH,
+                                     POCKET_DIVIDER_THICKNESS,
+                                     POCKET_DIVIDER_TOP,
+                                     POCKET_DIVIDER_PEAK,
+                                     POCKET_LIP_FACE_X,
+                                     POCKET_LIP_TOP,
+                                     POCKET_LIP_TIP,
+                                     POCKET_WALL_FOOT,
+                                     POCKET_BACK_Z,
+                                     POCKET_FRONT_Z,
+                                     POCKET_TRIGGER_MARGIN,
+                                     POCKET_TRIGGER_LIP_GAP,
+                                     POCKET_TRIGGER_TOP,
+                                     POCKET_BACK_Z + POCKET_TRIGGER_MARGIN,
+                                     POCKET_FRONT_Z - POCKET_TRIGGER_MARGIN,
+                                     POCKET_FRICTION,
+                                     POCKET_SIGN_HEIGHT,
+                                     POCKET_SIGN_Z,
+                                     POCKET_SIGN_SCALE},
+                                    BET_LANDING_SPARKLE_TEMPLATE,
+                                    "bet pocket",
+                                    0.5f};  // the sign's half height, as drawn
 
 Object& BuildPocket(Scene& scene) {
-  ObjectRef sign;
-  Object& pocket = BuildConveyorPocket(scene, "BetGamePocket", "PocketSign", POCKET_SHAPE, sign);
-  game::BetGamePocket& rule = pocket.AddComponent<game::BetGamePocket>();
-  rule.winSpriteObj = sign;
-  rule.effect = Resources::Load(BET_LANDING_SPARKLE_TEMPLATE);
+  game::BetGamePocket& rule = BuildConveyorPocket<game::BetGamePocket>(scene, POCKET);
   rule.outSign = Resources::Load(BET_OUT_SIGN_TEMPLATE);
-  // The pocket from its floor up to the top of its sign.
-  const float height = POCKET_SIGN_HEIGHT + POCKET_SIGN_HALF_HEIGHT;
-  pocket.AddComponent<LayoutPart>(
-      "bet pocket", LayoutPart::Kind::POCKET,
-      LayoutPart::BoxCorners({0.0f, POCKET_FLOOR_Y + height * 0.5f, (POCKET_BACK_Z + POCKET_FRONT_Z) * 0.5f},
-                             {2.0f * POCKET_HALF_LENGTH, height, POCKET_FRONT_Z - POCKET_BACK_Z}));
-  return pocket;
+  return rule.GetObject();
 }
 
 // The ball is small beside the column the camera takes in, so it glows, with

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Colliders.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/LayoutPart.h"
 #include "scenes/Materials.h"
 
 namespace zorvex::scenes {
@@ -100,6 +102,20 @@ Object& BuildConveyorPocket(Scene& scene, const char* name, const char* signName
   shown.AddComponent<SpriteRenderer>();
   sign = shown;
   return pocket;
+}
+
+void GiveSignAndSparkle(game::ConveyorPocket& rule, const ObjectRef& sign, const ConveyorPocketTemplate& pocket) {
+  rule.winSpriteObj = sign;
+  rule.effect = Resources::Load(pocket.effectTemplate);
+}
+
+void AddPocketLayoutPart(Object& made, const ConveyorPocketTemplate& pocket) {
+  const ConveyorPocketShape& s = pocket.shape;
+  const float height = s.signHeight + pocket.signHalfHeight;
+  made.AddComponent<LayoutPart>(pocket.layoutName, LayoutPart::Kind::POCKET,
+                                LayoutPart::BoxCorners({0.0f, s.floorY + height * 0.5f, (s.backZ + s.frontZ) * 0.5f},
+                                                       {2.0f * s.halfLength, height, s.frontZ - s.backZ}))
+      .view = pocket.view;
 }
 
 }  // namespace zorvex::scenes

@@ -12,12 +12,16 @@
 // slides under one lying ahead. A panel closes the interior's far side. The
 // pocket is a kinematic body; its trigger fills the interior but for a ball's
 // width short of the lip, so a ball is caught inside, not on the lip.
+//
+// A pocket template is that build with its rule (a game::ConveyorPocket)
+// given its sign and sparkle, and its part of the screen layout: a box from
+// the pocket's floor to the top of its sign, across its walls.
 
 #include "engine/core/Handle.h"
+#include "engine/core/Object.h"
 #include "game/lottery/ConveyorPocket.h"
 
 namespace zorvex {
-class Object;
 class Scene;
 }  // namespace zorvex
 
@@ -51,9 +55,34 @@ struct ConveyorPocketShape {
   float signScale;
 };
 
+// What tells one conveyor's pocket template from another's, beside its rule.
+struct ConveyorPocketTemplate {
+  const char* name;            // the pocket object
+  const char* signName;        // its prize sign
+  ConveyorPocketShape shape;
+  const char* effectTemplate;  // the sparkle of a catch
+  const char* layoutName;      // the pocket in the screen layout
+  float signHalfHeight;        // of the sign's picture over its centre, as drawn
+  const char* view = "";       // the camera view its layout part belongs to; empty: every view
+};
+
 // The pocket's body, walls and trigger, and its sign (an empty sprite,
-// facing the camera), as `sign`; the caller adds the rule.
+// facing the camera), as `sign`.
 Object& BuildConveyorPocket(Scene& scene, const char* name, const char* signName, const ConveyorPocketShape& shape,
                             ObjectRef& sign);
+
+void GiveSignAndSparkle(game::ConveyorPocket& rule, const ObjectRef& sign, const ConveyorPocketTemplate& pocket);
+void AddPocketLayoutPart(Object& made, const ConveyorPocketTemplate& pocket);
+
+// A whole pocket template: its build, then its rule, then its layout part.
+template <class Rule>
+Rule& BuildConveyorPocket(Scene& scene, const ConveyorPocketTemplate& pocket) {
+  ObjectRef sign;
+  Object& made = BuildConveyorPocket(scene, pocket.name, pocket.signName, pocket.shape, sign);
+  Rule& rule = made.AddComponent<Rule>();
+  GiveSignAndSparkle(rule, sign, pocket);
+  AddPocketLayoutPart(made, pocket);
+  return rule;
+}
 
 }  // namespace zorvex::scenes

@@ -12,7 +12,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/LayoutPart.h"
 #include "game/bonus/CameraWork.h"
 #include "game/lottery/FirstLottary.h"
 #include "game/lottery/LotteryDebugKeys.h"
@@ -39,8 +38,6 @@ using game::FirstLottary;
 
 // The floor under a pocket, from the pocket's origin on the pockets' line.
 constexpr float POCKET_FLOOR_Y = FIRST_LOTTERY_FLOOR_TOP_Y - POCKET_CONVEYOR.start.y;
-// Half the prize sign's height over its centre, as drawn.
-constexpr float POCKET_SIGN_LABEL_HALF_HEIGHT = 0.5f;
 constexpr float BOARD_HALF_WIDTH = FIRST_LOTTERY_END_X + FIRST_LOTTERY_WALL_THICKNESS;
 
 constexpr float POCKET_FRICTION = 0.2f;
@@ -48,28 +45,34 @@ constexpr float BALL_FRICTION = 0.4f;
 constexpr float BALL_RESTITUTION = 0.1f;
 constexpr float SPARKLE_SCALE = 1.5f;  // a catch's
 
-// The pockets' sizes, from the table's layout.
-const ConveyorPocketShape POCKET_SHAPE{"FirstLotteryPocket",
-                                       POCKET_FLOOR_Y,
-                                       POCKET_HALF_LENGTH,
-                                       POCKET_DIVIDER_THICKNESS,
-                                       POCKET_DIVIDER_TOP,
-                                       POCKET_DIVIDER_PEAK,
-                                       POCKET_LIP_FACE_X,
-                                       POCKET_LIP_TOP,
-                                       POCKET_LIP_TIP,
-                                       POCKET_WALL_FOOT,
-                                       -POCKET_HALF_DEPTH,
-                                       POCKET_HALF_DEPTH,
-                                       POCKET_TRIGGER_MARGIN,
-                                       POCKET_TRIGGER_LIP_GAP,
-                                       POCKET_TRIGGER_TOP,
-                                       -POCKET_TRIGGER_HALF_DEPTH,
-                                       POCKET_TRIGGER_HALF_DEPTH,
-                                       POCKET_FRICTION,
-                                       POCKET_SIGN_HEIGHT,
-                                       POCKET_SIGN_Z,
-                                       POCKET_SIGN_SCALE};
+// The pockets, to sizes from the table's layout; seen in the table's view.
+const ConveyorPocketTemplate POCKET{"LottaryPocket",
+                                    "PocketPrize",
+                                    {"FirstLotteryPocket",
+                                     POCKET_FLOOR_Y,
+                                     POCKET_HALF_LENGTH,
+                                     POCKET_DIVIDER_THICKNESS,
+                                     POCKET_DIVIDER_TOP,
+                                     POCKET_DIVIDER_PEAK,
+                                     POCKET_LIP_FACE_X,
+                                     POCKET_LIP_TOP,
+                                     POCKET_LIP_TIP,
+                                     POCKET_WALL_FOOT,
+                                     -POCKET_HALF_DEPTH,
+                                     POCKET_HALF_DEPTH,
+                                     POCKET_TRIGGER_MARGIN,
+                                     POCKET_TRIGGER_LIP_GAP,
+                                     POCKET_TRIGGER_TOP,
+                                     -POCKET_TRIGGER_HALF_DEPTH,
+                                     POCKET_TRIGGER_HALF_DEPTH,
+                                     POCKET_FRICTION,
+                                     POCKET_SIGN_HEIGHT,
+                                     POCKET_SIGN_Z,
+                                     POCKET_SIGN_SCALE},
+                                    FIRST_LOTTERY_CATCH_TEMPLATE,
+                                    "first lottery pocket",
+                                    0.5f,  // the sign's half height, as drawn
+                                    plan::TABLE_VIEW};
 
 // The board's parts, from the table's layout.
 ConveyorBoardShape BoardShape() {
@@ -95,21 +98,7 @@ ConveyorBoardShape BoardShape() {
           false};
 }
 
-Object& BuildPocket(Scene& scene) {
-  ObjectRef sign;
-  Object& pocket = BuildConveyorPocket(scene, "LottaryPocket", "PocketPrize", POCKET_SHAPE, sign);
-  game::LottaryPocket& rule = pocket.AddComponent<game::LottaryPocket>();
-  rule.winSpriteObj = sign;
-  rule.effect = Resources::Load(FIRST_LOTTERY_CATCH_TEMPLATE);
-  // The pocket from its floor up to the top of its prize sign.
-  const float height = POCKET_SIGN_HEIGHT + POCKET_SIGN_LABEL_HALF_HEIGHT;
-  pocket.AddComponent<LayoutPart>(
-      "first lottery pocket", LayoutPart::Kind::POCKET,
-      LayoutPart::BoxCorners({0.0f, POCKET_FLOOR_Y + height * 0.5f, 0.0f},
-                             {2.0f * POCKET_HALF_LENGTH, height, 2.0f * POCKET_HALF_DEPTH}))
-      .view = plan::TABLE_VIEW;
-  return pocket;
-}
+Object& BuildPocket(Scene& scene) { return BuildConveyorPocket<game::LottaryPocket>(scene, POCKET).GetObject(); }
 
 Object& BuildFirstLotteryBall(Scene& scene) {
   return BuildBall(scene, {"LottaryBall", game::Globals::TAG_LOTTARY_BALL, FIRST_LOTTERY_BALL_RADIUS,

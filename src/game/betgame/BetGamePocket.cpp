@@ -84,11 +84,6 @@ void BetGamePocket::SetType(BETGAME _lotType, int32_t _round) {
   if (MeshRenderer* look = GetObject().GetComponent<MeshRenderer>()) look->material.color = color;
 }
 
-void BetGamePocket::SetSprite(const Sprite* sprite) {
-  if (Object* sign = winSpriteObj.Get())
-    if (SpriteRenderer* shown = sign->GetComponent<SpriteRenderer>()) shown->sprite = sprite;
-}
-
 void BetGamePocket::SetOutCount(const Sprite* sprite1, const Sprite* sprite2, const Sprite* sprite3) {
   const Object* sign = winSpriteObj.Get();
   if (!sign) return;
@@ -136,7 +131,7 @@ void BetGamePocket::OnTriggerEnter(Object& other) {
   if (round < 1 || round > BetSeeSaw::ROUNDS) return;
   other.SetTag(Globals::TAG_BALL);  // settled once, whatever it touches next
   Settle(other);
-  Sparkle(effect);
+  Sparkle();
 }
 
 void BetGamePocket::Settle(Object& ball) {

@@ -35,9 +35,7 @@ class BetGamePocket : public ConveyorPocket {
   static constexpr Vector3 OUT_COUNT_OFFSET{0.0f, 3.0f, 0.0f};  // over the sign, in the pocket's frame
   static constexpr int32_t OUTS_FOR_JACKPOT = 4;
 
-  // Settings, from the pocket template.
-  ObjectRef winSpriteObj;  // the sign, a sprite renderer showing the kind's picture
-  const Template* effect = nullptr;  // shown where a ball lands
+  // Setting, from the pocket template (beside the sign and the sparkle).
   // Shown over the pocket when a ball lands in OUT, which pays nothing and
   // would otherwise pass without a sign.
   const Template* outSign = nullptr;
@@ -56,7 +54,6 @@ class BetGamePocket : public ConveyorPocket {
   void OnTriggerEnter(Object& other) override;
 
   void SetType(BetSeeSaw::BETGAME _lotType, int32_t _round);
-  void SetSprite(const Sprite* sprite);
   void SetOutCount(const Sprite* sprite1, const Sprite* sprite2, const Sprite* sprite3);
   void CheckOutCountSprite();
 

@@ -3,11 +3,17 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Body.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/lottery/ConveyorBoard.h"
 
 namespace zorvex::game {
 
 void ConveyorPocket::Start() { localPosition = GetTransform().LocalPosition(); }
+
+void ConveyorPocket::SetSprite(const Sprite* sprite) {
+  if (Object* sign = winSpriteObj.Get())
+    if (SpriteRenderer* shown = sign->GetComponent<SpriteRenderer>()) shown->sprite = sprite;
+}
 
 Vector3 ConveyorPocket::TargetPosition() const {
   const Transform* parent = GetTransform().Parent();
@@ -30,7 +36,7 @@ bool ConveyorPocket::Ride() {
   return localPosition.x >= conveyor.endX;
 }
 
-void ConveyorPocket::Sparkle(const Template* effect) {
+void ConveyorPocket::Sparkle() {
   if (effect) GetScene().Spawn(*effect, GetTransform().Position() + EFFECT_OFFSET, Vector3{0.0f, 0.0f, 0.0f});
 }
 

@@ -3,15 +3,21 @@
 // pockets and the bet pockets. It keeps its own place on the board, moves
 // the conveyor's speed along the board's x each physics step it rides, takes
 // the rotation the board takes in that very step, and reaches the conveyor's
-// end at its endX. What a pocket does with a ball, and when it stands still,
-// is its own. The conveyor's course is scene data, given to each pocket by
-// the board that makes it.
+// end at its endX. Every pocket carries a sign showing its prize and a
+// sparkle for a catch. What a pocket does with a ball, and when it stands
+// still, is its own. The conveyor's course is scene data, given to each
+// pocket by the board that makes it.
 
 #include <limits>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
+
+namespace zorvex {
+struct Sprite;
+}  // namespace zorvex
 
 namespace zorvex::game {
 
@@ -29,8 +35,12 @@ class ConveyorPocket : public Component {
 
   // Setting: the course it rides, from the board that made it.
   Conveyor conveyor;
+  // Settings, from the pocket template.
+  ObjectRef winSpriteObj;            // the sign, a sprite renderer showing the prize's picture
+  const Template* effect = nullptr;  // the sparkle of a catch, over the pocket
 
   void Start() override;
+  void SetSprite(const Sprite* sprite);
 
   float LocalX() const { return localPosition.x; }
 
@@ -38,7 +48,7 @@ class ConveyorPocket : public Component {
   // One step along the conveyor; true once the pocket has reached its end.
   bool Ride();
   // The sparkle of a catch over the pocket, if the template gives one.
-  void Sparkle(const Template* effect);
+  void Sparkle();
 
  private:
   Vector3 TargetPosition() const;

@@ -5,7 +5,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/sequence/Waits.h"
 #include "game/lottery/ChanceInfo.h"
 #include "game/lottery/WinInfo.h"
@@ -34,11 +33,6 @@ void LottaryPocket::SetType(FIRST_LOT _lotType) {
   Color color;
   if (!ColorOf(lotType, color)) return;
   if (MeshRenderer* look = GetObject().GetComponent<MeshRenderer>()) look->material.color = color;
-}
-
-void LottaryPocket::SetSprite(const Sprite* sprite) {
-  if (Object* picture = winSpriteObj.Get())
-    if (SpriteRenderer* shown = picture->GetComponent<SpriteRenderer>()) shown->sprite = sprite;
 }
 
 void LottaryPocket::FixedUpdate() {
@@ -89,7 +83,7 @@ void LottaryPocket::OnTriggerEnter(Object& other) {
       break;
   }
   PlayStats::CountPrize(static_cast<int32_t>(lotType));
-  Sparkle(effect);
+  Sparkle();
 }
 
 Sequence LottaryPocket::DestroyBall(ObjectRef ball) {

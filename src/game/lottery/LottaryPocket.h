@@ -18,10 +18,6 @@
 #include "game/lottery/ConveyorPocket.h"
 #include "game/lottery/FirstLottary.h"
 
-namespace zorvex {
-struct Sprite;
-}  // namespace zorvex
-
 namespace zorvex::game {
 
 class LottaryPocket : public ConveyorPocket {
@@ -29,10 +25,8 @@ class LottaryPocket : public ConveyorPocket {
   // Rides its board's conveyor (ConveyorPocket, with the sparkle's offset).
   static constexpr float BALL_REMOVAL_DELAY = 2.0f;  // seconds from a catch
 
-  // Settings, from the pocket template.
-  ObjectRef winSpriteObj;  // shows the prize picture
-  const Template* effect = nullptr;  // spawned on each catch
-  Ref<FirstLottary> board;           // told of each catch; set by the board that makes the pocket
+  // Setting: told of each catch; set by the board that makes the pocket.
+  Ref<FirstLottary> board;
 
   // The material colour of each prize; none for NONE.
   static bool ColorOf(FirstLottary::FIRST_LOT prize, Color& color);
@@ -41,7 +35,6 @@ class LottaryPocket : public ConveyorPocket {
   void OnTriggerEnter(Object& other) override;
 
   void SetType(FirstLottary::FIRST_LOT _lotType);
-  void SetSprite(const Sprite* sprite);
   // Removes the ball two seconds on.
   Sequence DestroyBall(ObjectRef ball);
 
