@@ -158,6 +158,8 @@ game::BetTapToStart& BuildPrompt(Scene& scene, const BetColumn& column) {
   prompt.AddComponent<LayoutPart>("bet prompt", LayoutPart::Kind::BANNER);
   game::BetTapToStart& controller = prompt.AddComponent<game::BetTapToStart>();
   controller.betSeeSaw = column.seesaws;
+  for (const Ref<game::BetSeeSaw>& round : column.seesaws)
+    if (game::BetSeeSaw* seesaw = round.Get()) seesaw->controller = controller;
   controller.infoSprite = BetPictures::PromptPictures();
   controller.numSprite = BetPictures::CountDigits();
   controller.bufferObj = column.countDigits;

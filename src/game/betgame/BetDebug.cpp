@@ -17,8 +17,7 @@ void BetDebug::Update() {
 }
 
 void BetDebug::BetGameJPC() {
-  BetTapToStart::roundList[4] += 1;
-  BetTapToStart::isJackpotChance = true;
+  BetTapToStart::OweChance();
   ++BetCounts::chancesWon;
 }
 

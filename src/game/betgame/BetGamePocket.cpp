@@ -7,12 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/betgame/BetCounts.h"
 #include "game/betgame/BetTapToStart.h"
-#include "game/lottery/WinInfo2.h"
-#include "game/presentation/BGM.h"
 #include "game/state/Globals.h"
-#include "game/state/SE.h"
-#include "game/state/SaveData.h"
-#include "game/state/StaticValue.h"
 
 namespace zorvex::game {
 
@@ -21,27 +16,10 @@ namespace {
 using BETGAME = BetSeeSaw::BETGAME;
 using Controller = BetTapToStart;
 
-constexpr int SE_LANDING = SE::PAYOUT_COIN;
-constexpr int SE_CHANCE = SE::STOCK;  // a chance won, a jackpot reached
-
 constexpr Color BLUE{0.0f, 0.0f, 1.0f, 1.0f};
 constexpr Color RED{1.0f, 0.0f, 0.0f, 1.0f};
 constexpr Color ORANGE{1.0f, 0.7f, 0.0f, 1.0f};
 constexpr Color GREEN{0.0f, 0.9f, 0.0f, 1.0f};
-
-bool Pays(BETGAME kind) {
-  switch (kind) {
-    case BETGAME::X1: case BETGAME::X3: case BETGAME::XHATENA1: case BETGAME::XHATENA2:
-    case BETGAME::XHATENA3: case BETGAME::X5: case BETGAME::X5_2: case BETGAME::X10:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool PaysInChance(BETGAME kind) {
-  return kind == BETGAME::JPX1 || kind == BETGAME::JPX3 || kind == BETGAME::JPX6 || kind == BETGAME::JPX10;
-}
 
 }  // namespace
 
@@ -130,80 +108,16 @@ void BetGamePocket::OnTriggerEnter(Object& other) {
   // A pocket the seesaw never typed has no round to report to.
   if (round < 1 || round > BetSeeSaw::ROUNDS) return;
   other.SetTag(Globals::TAG_BALL);  // settled once, whatever it touches next
-  Settle(other);
+  // Counted where it lands, for the measuring runs, with or without a round to play.
+  if (const auto kind = static_cast<size_t>(lotType); kind < BetCounts::KINDS)
+    ++BetCounts::landings[kind][static_cast<size_t>(round - 1)];
+  if (Controller* owner = controller.Get()) owner->Landed(round, lotType, other);
+  if (lotType == BETGAME::OUT) ShowOutSign();
   Sparkle();
 }
 
-void BetGamePocket::Settle(Object& ball) {
-  const size_t seesaw = static_cast<size_t>(round - 1);
-  if (const auto kind = static_cast<size_t>(lotType); kind < BetCounts::KINDS) ++BetCounts::landings[kind][seesaw];
-
-  if (!Controller::isNowJackpot) {
-    if (round == 1)
-      Controller::isEnd = true;
-    else
-      Controller::isLotNow[seesaw - 1] = false;
-  } else if (round > 1 && Controller::IsQueuedBall(seesaw - 1, ball)) {
-    // A queued ball taken while the chance runs (one won by a NEXT pocket
-    // made before it began) frees its seesaw's queue when it lands, as it
-    // would outside a chance; see BetTapToStart::queuedBall.
-    Controller::isLotNow[seesaw - 1] = false;
-  }
-  Controller::isNowJPC[seesaw] = 0;
-  if (Controller::gameOver[0] == 1) Controller::isNowJPC[seesaw] = -1;
-
-  if (lotType == BETGAME::OUT) {
-    if (round == 1 && Controller::gameOver[1] != -1 && Controller::isNowJackpot) {
-      Controller::gameOver[1] += 1;
-      if (Controller::gameOver[1] >= OUTS_FOR_JACKPOT) {
-        SE::Play(SE_CHANCE);
-        Controller::gameOver[0] = 1;
-        Controller::isNowJPC[seesaw] = -1;
-      }
-    }
-  } else if (round == 1 && Controller::isNowJackpot) {
-    Controller::gameOver[1] = -1;  // the run of OUT landings is broken for good
-  }
-  SettleKind();
-}
-
-void BetGamePocket::Pay(int32_t amount, bool showOnBanner, bool addToChanceTotal) {
-  StaticValue::PayIntoBalance(amount);
-  BetCounts::CountWin(StaticValue::betCoins, amount);
-  if (showOnBanner) WinInfo2::winBuf.push_back(amount);
-  if (addToChanceTotal) Controller::total += amount;
-}
-
-void BetGamePocket::SettleKind() {
-  const size_t seesaw = static_cast<size_t>(round - 1);
-  const int32_t bet = StaticValue::betCoins;
-  if (lotType == BETGAME::NONE) return;
-  if (lotType == BETGAME::JPC) {
-    SE::Play(SE_CHANCE);
-    if (BGM* music = Globals::bgm.Get()) music->StopSound(0);
-    Controller::isJackpotChance = true;
-    Controller::roundList[4] += 1;
-    ++BetCounts::chancesWon;
-    return;
-  }
-  SE::Play(SE_LANDING);
-  if (lotType == BETGAME::OUT) {
-    if (outSign) GetScene().Spawn(*outSign, GetTransform().Position() + OUT_SIGN_OFFSET, Vector3{0.0f, 180.0f, 0.0f});
-    // After a broken run, the next OUT decides the chance.
-    if (Controller::isNowJackpot && Controller::gameOver[1] == -1) {
-      Controller::gameOver[0] = 1;
-      Controller::isNowJPC[seesaw] = -1;
-    }
-    SaveData::SaveFile();
-  } else if (lotType == BETGAME::NEXT) {
-    Controller::roundList[seesaw] += 1;
-    Controller::isRoundUpdate = true;
-  } else if (Pays(lotType)) {
-    Pay(DrawMultiplier(lotType) * bet, true, false);
-    SaveData::SaveFile();
-  } else if (PaysInChance(lotType)) {
-    Pay(DrawMultiplier(lotType) * bet, false, true);
-  }
+void BetGamePocket::ShowOutSign() {
+  if (outSign) GetScene().Spawn(*outSign, GetTransform().Position() + OUT_SIGN_OFFSET, Vector3{0.0f, 180.0f, 0.0f});
 }
 
 }  // namespace zorvex::game

@@ -2,12 +2,12 @@
 // One pocket on a bet seesaw: a kinematic body with a trigger volume and a
 // tinted material that rides along its board's x from where the board made
 // it to the conveyor's end, following the board's rocking in position but standing
-// upright. A ball that falls into it is settled once: the pocket pays the
-// bet times its multiplier straight into the coins, queues a ball for the
-// next round, wins a jackpot chance or ends the ball, and tells the round
-// controller (BetTapToStart) that the ball has finished. In a jackpot chance
-// round 1's pockets keep the count of OUT landings in a row that decides it,
-// and the OUT pockets show that count above their sign.
+// upright. A ball that falls into it is settled once: the pocket tells its
+// round controller (BetTapToStart::Landed) what the ball landed in, and the
+// controller pays, queues a ball for the next round, wins a jackpot chance
+// or ends the ball. The pocket shows the landing: its sparkle, and over an
+// OUT pocket the OUT sign. In a jackpot chance round 1's OUT pockets show
+// the controller's count of OUT landings in a row above their sign.
 //
 // A landed ball stays in its pocket (the player sees where it went) and is
 // left behind when the pocket leaves the board; the scene clears such balls.
@@ -28,6 +28,8 @@ struct Sprite;
 
 namespace zorvex::game {
 
+class BetTapToStart;
+
 class BetGamePocket : public ConveyorPocket {
  public:
   // Rides its board's conveyor (ConveyorPocket, with the sparkle's offset)
@@ -43,6 +45,8 @@ class BetGamePocket : public ConveyorPocket {
   // floor) and in front of the channel's glass, so that neither the label
   // nor the glass hides it; it rises into the gap over the seesaw.
   static constexpr Vector3 OUT_SIGN_OFFSET{0.0f, 5.0f, 4.0f};
+  // Setting: told of each landing; set by the seesaw that makes the pocket.
+  Ref<BetTapToStart> controller;
 
   // The material colour of each kind; false for NONE and values outside the kinds.
   static bool ColorOf(BetSeeSaw::BETGAME kind, Color& color);
@@ -63,9 +67,7 @@ class BetGamePocket : public ConveyorPocket {
 
  private:
   bool StandsStill() const;
-  void Settle(Object& ball);
-  void SettleKind();
-  void Pay(int32_t amount, bool showOnBanner, bool addToChanceTotal);
+  void ShowOutSign();
 
   BetSeeSaw::BETGAME lotType = BetSeeSaw::BETGAME::NONE;
   int32_t round = 0;

@@ -125,6 +125,7 @@ void BetSeeSaw::MakePocket() {
   const PocketPlan plan = PlanFor(type, counter, BetTapToStart::isNowJackpot);
   auto picture = [this](size_t index) { return index < winSprite.size() ? winSprite[index] : nullptr; };
   if (BetGamePocket* pocket = made.GetComponent<BetGamePocket>()) {
+    pocket->controller = controller;
     pocket->SetType(plan.kind, Round());
     pocket->SetSprite(picture(plan.picture));
     if (plan.outCount)

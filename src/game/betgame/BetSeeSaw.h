@@ -25,6 +25,8 @@ struct Sprite;
 
 namespace zorvex::game {
 
+class BetTapToStart;
+
 class BetSeeSaw : public ConveyorBoard {
  public:
   enum class TYPE : int32_t { R1 = 0, R2 = 1, R3 = 2, R4 = 3, R5 = 4 };
@@ -74,6 +76,7 @@ class BetSeeSaw : public ConveyorBoard {
   Vector3 ballDrop;                  // where a ball is let go, in the board's frame
   const Template* effect = nullptr;  // shown where a ball is let go
   float xAngle = 0.0f;  // fixed tilt of the board about x, degrees
+  Ref<BetTapToStart> controller;     // told of each landing by the pockets it makes
 
   void Start() override;
   void FixedUpdate() override;

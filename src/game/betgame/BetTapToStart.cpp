@@ -26,10 +26,30 @@ namespace zorvex::game {
 
 namespace {
 
+using BETGAME = BetSeeSaw::BETGAME;
+
 constexpr int SE_ROUND_START = SE::SPIN_START;
 constexpr int SE_CHANCE_RESULT = SE::SPIN_LOST;
+constexpr int SE_LANDING = SE::PAYOUT_COIN;
+constexpr int SE_CHANCE = SE::STOCK;  // a chance won, a jackpot reached
 constexpr float PROMPT_SWELL_TO = 3.0f;  // the prompt's scale as it fades out
 constexpr float FADE_STEP = 0.05f;       // twenty passes
+
+// The kinds that pay their multiplier at once, shown on the win banner...
+bool Pays(BETGAME kind) {
+  switch (kind) {
+    case BETGAME::X1: case BETGAME::X3: case BETGAME::XHATENA1: case BETGAME::XHATENA2:
+    case BETGAME::XHATENA3: case BETGAME::X5: case BETGAME::X5_2: case BETGAME::X10:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ...and those of a chance, which add to the chance's total instead.
+bool PaysInChance(BETGAME kind) {
+  return kind == BETGAME::JPX1 || kind == BETGAME::JPX3 || kind == BETGAME::JPX6 || kind == BETGAME::JPX10;
+}
 
 void PlayMusic(int track) {
   if (BGM* music = Globals::bgm.Get()) music->PlaySound(track);
@@ -88,6 +108,86 @@ void BetTapToStart::TapToStartGame() {
   StaticValue::coins = StaticValue::coins - bet;
   BetCounts::CountStake(bet);
   isStart = true;
+}
+
+void BetTapToStart::OweChance() {
+  isJackpotChance = true;
+  roundList[4] += 1;
+}
+
+void BetTapToStart::Landed(int32_t round, BETGAME kind, const Object& ball) {
+  if (round < 1 || round > BetSeeSaw::ROUNDS) return;
+  const auto seesaw = static_cast<size_t>(round - 1);
+  SettleRound(seesaw, kind, ball);
+  SettleKind(seesaw, kind);
+  chanceLanding.Raise(round);
+}
+
+// The ball's round: finished, and in a chance the run of round 1's OUT landings.
+void BetTapToStart::SettleRound(size_t seesaw, BETGAME kind, const Object& ball) {
+  if (!isNowJackpot) {
+    if (seesaw == 0)
+      isEnd = true;
+    else
+      isLotNow[seesaw - 1] = false;
+  } else if (seesaw > 0 && IsQueuedBall(seesaw - 1, ball)) {
+    // A queued ball taken while the chance runs (one won by a NEXT pocket
+    // made before it began) frees its seesaw's queue when it lands, as it
+    // would outside a chance; see queuedBall.
+    isLotNow[seesaw - 1] = false;
+  }
+  isNowJPC[seesaw] = 0;
+  if (gameOver[0] == 1) isNowJPC[seesaw] = -1;
+
+  if (kind == BETGAME::OUT) {
+    if (seesaw == 0 && gameOver[1] != -1 && isNowJackpot) {
+      gameOver[1] += 1;
+      if (gameOver[1] >= BetGamePocket::OUTS_FOR_JACKPOT) {
+        SE::Play(SE_CHANCE);
+        gameOver[0] = 1;
+        isNowJPC[seesaw] = -1;
+      }
+    }
+  } else if (seesaw == 0 && isNowJackpot) {
+    gameOver[1] = -1;  // the run of OUT landings is broken for good
+  }
+}
+
+// What the pocket's kind wins.
+void BetTapToStart::SettleKind(size_t seesaw, BETGAME kind) {
+  const int32_t bet = StaticValue::betCoins;
+  if (kind == BETGAME::NONE) return;
+  if (kind == BETGAME::JPC) {
+    SE::Play(SE_CHANCE);
+    StopMusic();
+    OweChance();
+    ++BetCounts::chancesWon;
+    return;
+  }
+  SE::Play(SE_LANDING);
+  if (kind == BETGAME::OUT) {
+    // After a broken run, the next OUT decides the chance.
+    if (isNowJackpot && gameOver[1] == -1) {
+      gameOver[0] = 1;
+      isNowJPC[seesaw] = -1;
+    }
+    SaveData::SaveFile();
+  } else if (kind == BETGAME::NEXT) {
+    roundList[seesaw] += 1;
+    isRoundUpdate = true;
+  } else if (Pays(kind)) {
+    Pay(BetGamePocket::DrawMultiplier(kind) * bet, true, false);
+    SaveData::SaveFile();
+  } else if (PaysInChance(kind)) {
+    Pay(BetGamePocket::DrawMultiplier(kind) * bet, false, true);
+  }
+}
+
+void BetTapToStart::Pay(int32_t amount, bool showOnBanner, bool addToChanceTotal) {
+  StaticValue::PayIntoBalance(amount);
+  BetCounts::CountWin(StaticValue::betCoins, amount);
+  if (showOnBanner) WinInfo2::winBuf.push_back(amount);
+  if (addToChanceTotal) total += amount;
 }
 
 bool BetTapToStart::canChangeBet() {
@@ -256,7 +356,9 @@ Sequence BetTapToStart::JackpotChance() {
   total = 0;
   isNowJPC = {};
   gameOver = {};
-  while (!RunChanceDrops()) co_await NextFrame();
+  // Only a landing readies a seesaw for its next ball or decides the chance.
+  while (!RunChanceDrops())
+    if (!co_await chanceLanding.Wait(SequenceScheduler::Wait::FRAME)) co_return;  // the controller is going
 
   isNowJPC.fill(-1);  // every seesaw and pocket stands still
   SaveData::SaveFile();

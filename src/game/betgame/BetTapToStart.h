@@ -1,9 +1,12 @@
 #pragma once
 // The round controller of the bet game, on the prompt the player taps. A tap
-// stakes the bet and starts a round: the round 1 seesaw drops a ball. The
-// pockets queue balls for the later rounds, which the controller drops one
-// at a time per seesaw, and report each ball that has finished; as soon as
-// round 1's ball has landed the player may bet again. A jackpot chance won
+// stakes the bet and starts a round: the round 1 seesaw drops a ball. A
+// pocket tells the controller of each ball that lands in it (Landed), and the
+// controller settles the ball there and then: it pays the bet times the
+// pocket's multiplier, queues a ball for the next round (NEXT), owes a jackpot
+// chance (JPC) or ends the ball, and saves. Queued balls are dropped one at a
+// time per seesaw; as soon as round 1's ball has landed the player may bet
+// again. A jackpot chance won
 // on round 5 waits until no ball is in play; then a free tap starts it: the
 // seesaws make jackpot pockets and all five drop balls over and over until
 // round 1's ball decides it (four OUT landings in a row from the start win
@@ -17,7 +20,8 @@
 // above the coins held shows a notice saying so, and takes nothing.
 //
 // The mode's shared state is class-wide: the pockets, the seesaws and the
-// bet buttons read and write it.
+// bet buttons read it; the controller alone writes it, in Landed and its own
+// sequences (tests arrange it directly).
 
 #include <array>
 #include <cstdint>
@@ -25,6 +29,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/sequence/Sequence.h"
+#include "engine/sequence/Signal.h"
+#include "game/betgame/BetSeeSaw.h"
 
 namespace zorvex {
 struct Sprite;
@@ -33,7 +39,6 @@ struct Sprite;
 namespace zorvex::game {
 
 class AdMobInterstitial;
-class BetSeeSaw;
 
 class BetTapToStart : public Component {
  public:
@@ -89,6 +94,12 @@ class BetTapToStart : public Component {
 
   void Start() override;
   void TapToStartGame();
+  // A pocket of round `round` (1 to 5), of `kind`, tells the controller that
+  // `ball` has landed in it. A running chance takes the landing in the frame
+  // update after it.
+  void Landed(int32_t round, BetSeeSaw::BETGAME kind, const Object& ball);
+  // A jackpot chance won: owed until it is played.
+  static void OweChance();
   // What a tap would do now: NONE starts a round.
   static REFUSAL TapRefusal();
   static bool canChangeBet();
@@ -114,11 +125,15 @@ class BetTapToStart : public Component {
   Sequence HideRefusalLater(uint32_t shown);
   void DropOn(int32_t seesaw, int32_t queue);
   bool RunChanceDrops();
+  void SettleRound(size_t seesaw, BetSeeSaw::BETGAME kind, const Object& ball);
+  void SettleKind(size_t seesaw, BetSeeSaw::BETGAME kind);
+  void Pay(int32_t amount, bool showOnBanner, bool addToChanceTotal);
 
   float angle = 0.0f;
   bool isStart = false;
   bool isJP = false;
   uint32_t refusalsShown = 0;
+  Signal<int32_t> chanceLanding;  // the round of a landing, while a chance's drops wait
 };
 
 }  // namespace zorvex::game

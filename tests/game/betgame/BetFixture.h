@@ -3,8 +3,9 @@
 // k at height 100 k), the round controller on a prompt with its count
 // digits and refusal notice, the bet controls, a recording sound-effect
 // player and simple ball and pocket templates. Balls are plain objects
-// tagged "LottaryBall"; a test lands one in a pocket of a kind by calling
-// the pocket's trigger directly. Stepped one physics step a frame.
+// tagged "LottaryBall"; a test lands one in a pocket of a kind, told to
+// report to the fixture's controller, by calling the pocket's trigger
+// directly (the seesaws' own pockets report to it through their seesaw). Stepped one physics step a frame.
 
 #include <array>
 #include <cmath>
@@ -89,7 +90,10 @@ class BetFixture : public TableFixture {
     Object& prompt = world.scene->CreateObject("Prompt");
     prompt.AddComponent<Image>();
     controller = &prompt.AddComponent<game::BetTapToStart>();
-    for (size_t r = 0; r < 5; ++r) controller->betSeeSaw[r] = seesaws[r];
+    for (size_t r = 0; r < 5; ++r) {
+      controller->betSeeSaw[r] = seesaws[r];
+      seesaws[r]->controller = *controller;
+    }
     controller->infoSprite = NamedPictures<game::BetTapToStart::INFO_COUNT>("info");
     controller->numSprite = NamedPictures<10>("digit");
     controller->bufferObj = countDigits;
@@ -119,6 +123,7 @@ class BetFixture : public TableFixture {
   game::BetGamePocket& Land(int round, BETGAME kind, Object& ball) {
     game::BetGamePocket& pocket = *MakePocket(*world.scene).GetComponent<game::BetGamePocket>();
     pocket.SetType(kind, round);
+    pocket.controller = *controller;
     pocket.OnTriggerEnter(ball);
     return pocket;
   }

@@ -111,6 +111,15 @@ TEST_F(BetSeeSawTest, RoundTwoAtCounterFourWhenTheChanceBeginsGoesOnWithTheChanc
   EXPECT_EQ(pockets[0].Get()->getRound(), 2);
 }
 
+TEST_F(BetSeeSawTest, APocketItMakesTellsTheSeesawsRoundControllerOfEachLanding) {
+  BetSeeSaw& r2 = Seesaw(2);
+  world.RunSteps(1);
+  r2.SetCounter(-1);
+  ASSERT_EQ(NextPockets(1), (std::vector<BETGAME>{NEXT}));
+  pockets[0].Get()->OnTriggerEnter(world.scene->Spawn(*Resources::Load("Test/BetBall"), Vector3{}));
+  EXPECT_EQ(Controller::roundList[1], 1) << "a ball queued for round 3";
+}
+
 TEST_F(BetSeeSawTest, PocketsComeEvery88StepsAndNoneWhileTheSeesawHasFinishedItsPartOfAChance) {
   BetSeeSaw& r3 = Seesaw(3);
   (void)r3;
