@@ -123,7 +123,6 @@ class BetTapToStart : public Component {
   void DropQueuedBalls();
   void ShowRefusal(REFUSAL why);
   Sequence HideRefusalLater(uint32_t shown);
-  void DropOn(int32_t seesaw, int32_t queue);
   bool RunChanceDrops();
   void SettleRound(size_t seesaw, BetSeeSaw::BETGAME kind, const Object& ball);
   void SettleKind(size_t seesaw, BetSeeSaw::BETGAME kind);
