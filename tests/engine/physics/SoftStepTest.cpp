@@ -136,6 +136,72 @@ TEST(SoftStep, PlatePushesACoinAtItsOwnSpeedWithoutSinkingIn) {
   EXPECT_NEAR(PhysicsScene::PositionOf(coin).y, HALF, 0.01f);
 }
 
+// The plate's forward stroke against a line of coins lying on the deck, with
+// the table's gravity and materials: the push goes down the whole line, each
+// coin moving with the one behind it once their gap has closed; none is
+// kicked ahead at twice the plate's speed (the library's solver reaches 1.4
+// times it), and the line does not break sideways. (Carried line contacts
+// once threw the middle of such a line two units ahead at nearly four times
+// the plate's speed, or three units to the side.)
+struct Line {
+  const char* name;
+  int coins;
+};
+
+void PrintTo(const Line& c, std::ostream* out) { *out << testing::CaseName(c.name); }
+
+class SoftStepPushedLine : public ::testing::TestWithParam<Line> {};
+
+TEST_P(SoftStepPushedLine, EveryCoinGoesForwardWithThePlate) {
+  const Line& c = GetParam();
+  PhysicsSettings settings = SoftStep();
+  settings.gravity = {0, -30, 0};
+  PhysicsScene s(settings);
+  s.Floor(0.0f, {20, 1, 30}).GetComponent<BoxCollider>()->SetFriction(0.2f);
+  // The table's plate: its face swings from z = 0.5 to -0.5 and back on a
+  // 4-second sine; this is its forward half.
+  const float halfDepth = 6.25f, height = 1.1f;
+  auto face = [](float t) { return 0.5f * std::cos(3.14159265f * t / 2.0f); };
+  Object& plate = s.Plate("Plate", {0, height / 2 + 0.01f, face(0) + halfDepth}, {12.5f, height, 2 * halfDepth});
+  plate.GetComponent<BoxCollider>()->SetFriction(0.3f);
+  const float gap = 0.04f;
+  std::vector<Object*> line;
+  for (int k = 0; k < c.coins; ++k) {
+    const float z = face(0) - COIN_RADIUS - gap / 2 - static_cast<float>(k) * (2 * COIN_RADIUS + gap);
+    Object& coin = s.Coin("Coin" + std::to_string(k), {0, HALF, z});
+    coin.GetComponent<CylinderCollider>()->SetFriction(0.35f);
+    coin.GetComponent<CylinderCollider>()->SetRestitution(0.05f);
+    line.push_back(&coin);
+  }
+  s.Seconds(0.5f);
+  std::vector<float> starts;
+  for (Object* coin : line) starts.push_back(PhysicsScene::PositionOf(*coin).z);
+  const float step = s.rt.runtime.PhysicsStepSeconds();
+  const float plateTop = 0.5f * 3.14159265f / 2.0f;  // the plate's top speed
+  float fastest = 0.0f, widest = 0.0f;
+  for (int i = 1; i <= static_cast<int>(2.0f / step + 0.5f); ++i) {
+    PhysicsScene::BodyOf(plate).MovePosition({0, height / 2 + 0.01f, face(static_cast<float>(i) * step) + halfDepth});
+    s.Steps(1);
+    for (Object* coin : line) {
+      fastest = std::max(fastest, PhysicsScene::BodyOf(*coin).Velocity().Length());
+      widest = std::max(widest, std::fabs(PhysicsScene::PositionOf(*coin).x));
+    }
+  }
+  s.Seconds(1.0f);
+  EXPECT_LT(fastest, 2.0f * plateTop);
+  EXPECT_LT(widest, 0.2f);
+  for (int k = 0; k < c.coins; ++k) {
+    // The stroke less the gaps closed ahead of the plate.
+    const float pushed = 1.0f - gap / 2 - gap * static_cast<float>(k);
+    const float moved = starts[static_cast<size_t>(k)] - PhysicsScene::PositionOf(*line[static_cast<size_t>(k)]).z;
+    EXPECT_GT(moved, 0.9f * pushed) << line[static_cast<size_t>(k)]->Name();
+    EXPECT_LT(moved, pushed + 0.1f) << line[static_cast<size_t>(k)]->Name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, SoftStepPushedLine,
+                         ::testing::Values(Line{"SixCoins", 6}, Line{"EightCoins", 8}));
+
 // A ball dropped from one unit up: its first bounce rises by about the square
 // of the restitution; with none it stays down.
 struct Bounce {

@@ -27,7 +27,10 @@
 // Rows: a contact is one manifold (up to four points between two bodies);
 // each point has one normal row and one friction pair (two directions,
 // clamped together to the friction circle). Impulses are kept in the
-// library's contact points between steps, as impulses per sub-step.
+// library's contact points between steps, as impulses per sub-step. A line
+// contact (two points: a coin's rim against another rim or a face) starts
+// every sub-step's normal rows from nothing: carried over, its two rows'
+// impulses grew far past the load they hold and kicked the coins apart.
 //
 // Colours: contacts are coloured so that no two of one colour share a moving
 // body (fixed bodies do not count: nothing a contact does changes them).
@@ -50,6 +53,7 @@
 
 class btCollisionObject;
 class btManifoldPoint;
+class btPersistentManifold;
 class btRigidBody;
 
 namespace zorvex::physics_detail {
@@ -110,6 +114,7 @@ class SoftStepSolver : public btConstraintSolver {
     FRICTION, RESTITUTION,
     APPROACH,     // normal speed at the step's start, negative when closing
     NORMAL_IMPULSE, TANGENT_IMPULSE1, TANGENT_IMPULSE2, LARGEST_NORMAL_IMPULSE,
+    CARRIES,      // 1 where the normal impulse is carried into the next sub-step, 0 on a line contact
     FIELDS
   };
   struct alignas(16) PointLanes {
@@ -144,6 +149,7 @@ class SoftStepSolver : public btConstraintSolver {
   void FillPoint(PointLanes& lanes, int lane, const Contact& contact, int point);
   Lanes3 GatherPart(const int* index, MotionPart part) const;
   void ScatterPart(const int* index, MotionPart part, const Lanes3& value);
+  static bool IsLineContact(const btPersistentManifold& manifold);
   void WarmStart();
   void Solve(float h, const Softness* soft);
   void Restitution(float threshold);
