@@ -38,6 +38,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneRegistry.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DirectoryLock.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Screen.h"
@@ -429,6 +430,10 @@ int Run(const Options& given) {
   auto replays = std::make_unique<ReplaySession>();
   Options options;
   if (const int failed = replays->Open(given, options)) return failed;
+  // Every world of the run solves its contacts the same way, the way a
+  // replay was recorded when it is one.
+  PhysicsWorld::UseSolver(SolverInUse(options) == SolverKind::SOFT ? PhysicsSettings::Solver::SOFT_STEP
+                                                                   : PhysicsSettings::Solver::SEQUENTIAL_IMPULSE);
   scenes::RegisterAll();
   const std::string sceneName = options.scene.empty() ? std::string(scenes::FIRST_SCENE) : options.scene;
   if (!SceneRegistry::Find(sceneName)) {

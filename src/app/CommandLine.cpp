@@ -11,6 +11,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "game/betgame/BetDebug.h"
 
 namespace zorvex::app {
@@ -290,6 +291,20 @@ class Declarations {
                 o.side = static_cast<float>(side);
                 return "";
               });
+    ValueFlag("--solver", "NAME",
+              "what solves the physics' contacts: soft (the game's soft\n"
+              "step) or library (the physics library's own solver);\n"
+              "default: the physics settings' choice",
+              [&o](const std::string& value) -> std::string {
+                if (value == "library") {
+                  o.solver = SolverKind::LIBRARY;
+                } else if (value == "soft") {
+                  o.solver = SolverKind::SOFT;
+                } else {
+                  return "--solver needs library or soft, not '" + value + "'";
+                }
+                return "";
+              });
     Switch("--autoplay", o.autoplay, "a simulated player holds the play area: sweeps, pauses, bursts");
     ValueFlag("--player", "KIND",
               "with --autoplay, which simulated player: steady (the\n"
@@ -407,7 +422,7 @@ class Declarations {
     if (options_.recordFile) return "--record and --replay do not go together";
     for (const char* flag : {"--seed", "--seconds", "--frame-rate", "--scene", "--window", "--side", "--no-ads",
                              "--debug", "--lotteries", "--bet-chances", "--screenshot", "--at", "--layout",
-                             "--safe-area"})
+                             "--safe-area", "--solver"})
       if (app_.count(flag) > 0) return std::string(flag) + " comes from the replay file; it does not go with --replay";
     if (options_.autoplay) return "--autoplay does not go with --replay: the replay plays its recorded input";
     return "";
@@ -439,6 +454,13 @@ class Declarations {
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) { return Declarations().Parse(args); }
+
+const char* SolverName(SolverKind solver) { return solver == SolverKind::SOFT ? "soft" : "library"; }
+
+SolverKind SolverInUse(const Options& options) {
+  if (options.solver) return *options.solver;
+  return PhysicsSettings{}.solver == PhysicsSettings::Solver::SOFT_STEP ? SolverKind::SOFT : SolverKind::LIBRARY;
+}
 
 std::string HelpText() { return Declarations().Help(); }
 

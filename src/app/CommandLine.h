@@ -14,6 +14,12 @@ namespace zorvex::app {
 // Which simulated player --autoplay brings to the table.
 enum class PlayerKind { STEADY, HUMAN };
 
+// What solves the physics' contacts (--solver): the physics library's own
+// solver, or the game's soft step.
+enum class SolverKind { LIBRARY, SOFT };
+// The names --solver, the stats and the replay file use.
+const char* SolverName(SolverKind solver);
+
 struct Options {
   bool help = false;
   bool version = false;  // print the game's version and exit
@@ -32,6 +38,7 @@ struct Options {
   std::optional<float> side;              // the table-side setting, over the saved one
   bool autoplay = false;                  // a simulated player holds the play area
   PlayerKind player = PlayerKind::STEADY;  // which one (--player)
+  std::optional<SolverKind> solver;        // none: the one the physics settings name
   std::optional<std::string> dataDirectory;  // where the saves live; default: the user's data directory
   std::optional<std::string> statsFile;      // headless: write the run's figures here as JSON at exit
   bool noAds = false;                        // adverts never load, so none shows
@@ -49,6 +56,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The solver a run plays on: the one --solver (or a replay) named, else the
+// physics settings' default.
+SolverKind SolverInUse(const Options& options);
 // Made by the parser from the flags' declarations, so it always matches them.
 std::string HelpText();
 

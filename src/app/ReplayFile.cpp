@@ -112,6 +112,7 @@ class Reader {
     // As many as --bet-chances allows.
     if (!Word("bet-chances") || !Count(r.betChances) || r.betChances > game::BetDebug::MAX_CHANCES_AT_START)
       return Damage("bet-chances");
+    if (Peek("solver") && (!Word("solver") || !Solver(r.solver))) return Damage("solver");
     while (Peek("start-file")) {
       Word("start-file");
       ReplayStartFile file;
@@ -205,6 +206,16 @@ class Reader {
     if (!Float(v) || v < 0 || v > 1 || !LineDone()) return false;
     side = v;
     return true;
+  }
+  bool Solver(SolverKind& solver) {
+    std::string_view f;
+    if (!Field(f) || !LineDone()) return false;
+    for (SolverKind kind : {SolverKind::LIBRARY, SolverKind::SOFT})
+      if (f == SolverName(kind)) {
+        solver = kind;
+        return true;
+      }
+    return false;
   }
   bool StartFileName(std::string& name) {
     std::string_view f;
@@ -322,6 +333,7 @@ std::string ReplayText(const Replay& r) {
   out << "debug " << (r.debug ? 1 : 0) << '\n';
   out << "lotteries " << r.lotteries[0] << ' ' << r.lotteries[1] << ' ' << r.lotteries[2] << '\n';
   out << "bet-chances " << r.betChances << '\n';
+  out << "solver " << SolverName(r.solver) << '\n';
   for (const ReplayStartFile& file : r.startFiles) out << "start-file " << file.name << ' ' << Hex(file.bytes) << '\n';
   out << "frames " << r.frames << '\n';
   out << "end-pause " << (r.endPause ? 1 : 0) << '\n';

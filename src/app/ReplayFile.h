@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Storage.h"
 
@@ -64,6 +65,9 @@ struct Replay {
   bool debug = false;
   std::array<int, 3> lotteries{};
   int betChances = 0;
+  // The solver the run played on. A file without its line was recorded
+  // before there was a choice, on the library's solver.
+  SolverKind solver = SolverKind::LIBRARY;
 
   std::vector<ReplayStartFile> startFiles;
   uint64_t frames = 0;               // the run's length

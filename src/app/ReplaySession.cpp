@@ -32,6 +32,7 @@ Options PlayingOptions(const Options& given, const Replay& replay) {
   o.debug = replay.debug;
   o.lotteries = replay.lotteries;
   o.betChances = replay.betChances;
+  o.solver = replay.solver;
   return o;
 }
 
@@ -50,6 +51,7 @@ Replay RecordingHeader(const Options& playing) {
   r.debug = playing.debug;
   r.lotteries = playing.lotteries;
   r.betChances = playing.betChances;
+  r.solver = SolverInUse(playing);
   return r;
 }
 

@@ -29,6 +29,7 @@ nlohmann::ordered_json RunSettingsJson(const Options& options) {
   settings["lotteries"] = {
       {"first", options.lotteries[0]}, {"voxel", options.lotteries[1]}, {"jackpot", options.lotteries[2]}};
   settings["betChances"] = options.betChances;
+  settings["solver"] = SolverName(SolverInUse(options));
   return settings;
 }
 

@@ -52,6 +52,19 @@ TEST(CommandLine, PicksTheSimulatedPlayerSteadyUnlessAskedForTheHumanOne) {
   EXPECT_EQ(named.options->player, PlayerKind::STEADY);
 }
 
+TEST(CommandLine, PicksTheSolverOnlyWhenAskedAndNamesTheOneARunPlaysOn) {
+  ParseResult unnamed = ParseCommandLine({"--headless"});
+  ASSERT_TRUE(unnamed.options) << unnamed.error;
+  EXPECT_FALSE(unnamed.options->solver);
+  for (const auto& [name, kind] : {std::pair{"library", SolverKind::LIBRARY}, std::pair{"soft", SolverKind::SOFT}}) {
+    ParseResult named = ParseCommandLine({"--headless", "--solver", name});
+    ASSERT_TRUE(named.options) << named.error;
+    EXPECT_EQ(named.options->solver, kind) << name;
+    EXPECT_EQ(SolverInUse(*named.options), kind) << name;
+    EXPECT_STREQ(SolverName(kind), name);
+  }
+}
+
 // A replay takes the data directory and the stats file: neither changes the game.
 TEST(CommandLine, ReadsTheReplayFlagsWithWhatGoesWithThem) {
   ParseResult recording = ParseCommandLine({"--headless", "--autoplay", "--seed", "4", "--record", "a.replay"});
@@ -144,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"player_of_an_unknown_kind", {"--autoplay", "--player", "robot"},
                               "--player needs steady or human, not 'robot'"},
                       BadLine{"player_without_autoplay", {"--player", "human"}, "--player only goes with --autoplay"},
+                      BadLine{"solver_of_an_unknown_kind", {"--solver", "fast"},
+                              "--solver needs library or soft, not 'fast'"},
+                      BadLine{"replay_on_another_solver", {"--replay", "a.replay", "--solver", "soft"},
+                              "--solver comes from the replay file"},
                       BadLine{"seed_followed_by_a_flag", {"--seed", "--headless"}, "--seed needs a whole number"},
                       BadLine{"bad_last_of_a_repeated_flag", {"--seed", "1", "--seed", "x"}, "'x'"},
                       BadLine{"value_after_an_equals_sign", {"--side=2"}, "--side needs a table-side setting"},

@@ -34,6 +34,7 @@ Replay EveryKindOfEvent() {
   r.debug = true;
   r.lotteries = {3, 0, 100000};
   r.betChances = 10;
+  r.solver = SolverKind::SOFT;
   r.startFiles = {{"MainData.dat", {0x00, 0xff, 0x7f, 0x80}}, {"FieldBall.dat", {}}};
   r.frames = 40;
   r.endPause = false;
@@ -75,6 +76,7 @@ TEST(ReplayFile, ReadsBackEveryFieldAndEventToTheBit) {
   EXPECT_TRUE(r.autoplay && r.noAds && r.debug);
   EXPECT_EQ(r.lotteries, written.lotteries);
   EXPECT_EQ(r.betChances, 10);
+  EXPECT_EQ(r.solver, SolverKind::SOFT);
   ASSERT_EQ(r.startFiles.size(), 2u);
   EXPECT_EQ(r.startFiles[0].name, "MainData.dat");
   EXPECT_EQ(r.startFiles[0].bytes, written.startFiles[0].bytes);
@@ -104,6 +106,33 @@ TEST(ReplayFile, KeepsTheSavedSideApartFromASideOfZero) {
   const ReplayReadResult read = ReadReplayText(ReplayText(saved), BUILD);
   ASSERT_TRUE(read.replay) << read.error;
   EXPECT_FALSE(read.replay->side);
+}
+
+// The file with one line put in place of another (or taken out, for an
+// empty `with`), its check made anew, as an older or a hand-edited file.
+std::string WithLine(const std::string& text, const std::string& line, const std::string& with) {
+  std::string body = text.substr(0, text.rfind("check "));
+  const size_t at = body.find("\n" + line + "\n");
+  EXPECT_NE(at, std::string::npos) << line;
+  body.replace(at + 1, line.size() + 1, with.empty() ? "" : with + "\n");
+  return body + "check " + ReplayCheck(body) + "\n";
+}
+
+// Files from before there was a choice of solver have no solver line: they
+// were played on the library's solver, and play on it again.
+TEST(ReplayFile, NamesItsSolverAndTakesAFileWithoutOneForTheLibrarys) {
+  const std::string text = ReplayText(EveryKindOfEvent());
+  const ReplayReadResult older = ReadReplayText(WithLine(text, "solver soft", ""), BUILD);
+  ASSERT_TRUE(older.replay) << older.error;
+  EXPECT_EQ(older.replay->solver, SolverKind::LIBRARY);
+  const ReplayReadResult library = ReadReplayText(WithLine(text, "solver soft", "solver library"), BUILD);
+  ASSERT_TRUE(library.replay) << library.error;
+  EXPECT_EQ(library.replay->solver, SolverKind::LIBRARY);
+  for (const char* bad : {"solver fast", "solver", "solver soft soft"}) {
+    const ReplayReadResult read = ReadReplayText(WithLine(text, "solver soft", bad), BUILD);
+    EXPECT_FALSE(read.replay) << bad;
+    EXPECT_NE(read.error.find("should hold solver"), std::string::npos) << read.error;
+  }
 }
 
 // Cut anywhere, a file is refused: at a line's end it lacks its check line,

@@ -78,6 +78,27 @@ TEST_F(Replays, ARecordedMinuteOfAutoplayPlaysBackToTheSameStateHash) {
   EXPECT_NE(replayed.output.find("the replay ended in the recorded state"), std::string::npos) << replayed.output;
 }
 
+// A replay plays on the solver it was recorded on, whatever the build's
+// default: the two solvers play different games from the same input.
+TEST_F(Replays, PlayBackOnTheSolverTheyWereRecordedOn) {
+  std::string hashes[2];
+  int i = 0;
+  for (const char* solver : {"library", "soft"}) {
+    SCOPED_TRACE(solver);
+    const std::string path = dir.Path() + "/" + solver + ".replay";
+    const ProgramResult recorded =
+        RunZorvex(std::string("--headless --scene MainGame --autoplay --seconds 20") + ONE_STEP_A_FRAME + " --solver " +
+                  solver + " --data-dir " + dir.Path() + "/" + solver + " --record " + path);
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    EXPECT_NE(ReadText(path).find(std::string("\nsolver ") + solver + "\n"), std::string::npos);
+    const ProgramResult replayed = Replay(path);
+    EXPECT_EQ(replayed.exitCode, 0) << replayed.output;
+    EXPECT_EQ(PrintedHash(replayed), PrintedHash(recorded)) << replayed.output;
+    hashes[i++] = PrintedHash(recorded);
+  }
+  EXPECT_NE(hashes[0], hashes[1]);
+}
+
 TEST_F(Replays, OnePressMovedByOneStepPlaysAnotherGameAndSaysSo) {
   const ProgramResult recorded = Record(10);
   ASSERT_EQ(recorded.exitCode, 0) << recorded.output;

@@ -9,6 +9,10 @@ std::optional<PhysicsSettings>& SettingsOverride() {
   static std::optional<PhysicsSettings> settings;
   return settings;
 }
+std::optional<PhysicsSettings::Solver>& SolverChoice() {
+  static std::optional<PhysicsSettings::Solver> solver;
+  return solver;
+}
 }  // namespace
 
 PhysicsSettings PhysicsSettings::Plain() {
@@ -45,10 +49,13 @@ PhysicsWorld& PhysicsWorld::Create(Scene& scene, PhysicsSettings settings) {
     settings = *forced;
     settings.gravity = gravity;
   }
+  if (const std::optional<PhysicsSettings::Solver>& solver = SolverChoice()) settings.solver = *solver;
   return scene.AddSystem<PhysicsWorld>(settings);
 }
 
 void PhysicsWorld::OverrideSettings(std::optional<PhysicsSettings> settings) { SettingsOverride() = settings; }
+
+void PhysicsWorld::UseSolver(std::optional<PhysicsSettings::Solver> solver) { SolverChoice() = solver; }
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {
   settings_.gravity = gravity;

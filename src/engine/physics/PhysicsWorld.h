@@ -136,6 +136,10 @@ class PhysicsWorld : public SceneSystem {
   // which stays the scene's (it is part of the scene, not of the method). A
   // benchmark runs a real scene on the library's stock settings this way.
   static void OverrideSettings(std::optional<PhysicsSettings> settings);
+  // While set, every world made from then on runs this solver instead of the
+  // one its scene asks for (the game's --solver, and a replay's recorded one).
+  // It applies over OverrideSettings too. Worlds made before keep theirs.
+  static void UseSolver(std::optional<PhysicsSettings::Solver> solver);
 
   const PhysicsSettings& Settings() const { return settings_; }
   Vector3 Gravity() const { return settings_.gravity; }
