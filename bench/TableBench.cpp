@@ -89,7 +89,24 @@ struct Measured {
   double meanTouching = 0;  // pairs with contact points, per timed step
   uint64_t analytic = 0;
   uint64_t general = 0;
+  // Our own sleeping over the timed steps, per step: why the awake coins
+  // are awake, how fast they go, and what woke frozen ones.
+  double nearPlate = 0, moving = 0, strayed = 0, waiting = 0;
+  double bySpeed[PhysicsStats::SPEED_BANDS] = {};
+  double wokenByKinematic = 0, wokenByApproach = 0, wokenAsLoad = 0, wokenOtherwise = 0;
 };
+
+void AddSleepCounts(Measured& into, const PhysicsStats& now, double share) {
+  into.nearPlate += now.awakeNearMovingKinematic * share;
+  into.moving += now.awakeMoving * share;
+  into.strayed += now.awakeStrayed * share;
+  into.waiting += now.awakeWaiting * share;
+  for (int band = 0; band < PhysicsStats::SPEED_BANDS; ++band) into.bySpeed[band] += now.awakeBySpeed[band] * share;
+  into.wokenByKinematic += now.wokenByKinematic * share;
+  into.wokenByApproach += now.wokenByApproach * share;
+  into.wokenAsLoad += now.wokenAsLoad * share;
+  into.wokenOtherwise += now.wokenOtherwise * share;
+}
 
 // Adds loose layers of coins over the playfield until the table holds `count`.
 void FillTo(Scene& scene, size_t count) {
@@ -241,6 +258,7 @@ Measured Measure(const std::optional<PhysicsSettings>& settings, size_t load, fl
       const PhysicsStats now = PhysicsWorld::Of(table.Scene()).Stats();
       result.meanAwake += (now.bodies - now.sleepingBodies) / static_cast<double>(steps);
       result.meanTouching += now.touchingPairs / static_cast<double>(steps);
+      AddSleepCounts(result, now, 1.0 / steps);
     }
     double total = 0;
     for (double t : times) total += t;
@@ -331,6 +349,12 @@ void PrintLoad(size_t load, const Path& path) {
               "%d of %d asleep at the end, coin contacts %.1f%% analytic\n",
               load, path.name.c_str(), m.coins, m.meanMs, m.p95Ms, m.cpuMs, m.meanAwake, m.meanTouching, m.asleep,
               m.bodies, AnalyticShare(m));
+  std::printf("load %zu: %s awake a step: %.0f by the plate, %.0f moving, %.0f strayed, %.0f waiting; by speed "
+              "(<0.015 <0.06 <0.24 <0.5 <1 faster) %.0f %.0f %.0f %.0f %.0f %.0f; woken a step: %.2f by the plate, "
+              "%.2f by a body, %.2f as load, %.2f otherwise\n",
+              load, path.name.c_str(), m.nearPlate, m.moving, m.strayed, m.waiting, m.bySpeed[0], m.bySpeed[1],
+              m.bySpeed[2], m.bySpeed[3], m.bySpeed[4], m.bySpeed[5], m.wokenByKinematic, m.wokenByApproach,
+              m.wokenAsLoad, m.wokenOtherwise);
 }
 
 void NoteQuality(Path& path) {

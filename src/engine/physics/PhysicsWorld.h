@@ -117,6 +117,23 @@ struct PhysicsStats {
   int wokeUp = 0;          // frozen bodies woken in the last step (and before it, by game code)
   uint64_t coinContactsAnalytic = 0;  // coin pair tests answered analytically, since creation
   uint64_t coinContactsGeneral = 0;   // coin pair tests handed to the general algorithm
+
+  // What our own sleeping saw in the last step, for measuring why bodies stay
+  // awake. The awake bodies after the step, each counted once, by the first
+  // reason that holds:
+  int awakeNearMovingKinematic = 0;  // a moving kinematic body touches it or sweeps by
+  int awakeMoving = 0;               // faster than four times the sleep thresholds
+  int awakeStrayed = 0;              // slower, but moved or turned past its quiet window's reach
+  int awakeWaiting = 0;              // quiet, waiting out its window
+  // The same bodies by linear speed, in units per second: under 0.015,
+  // 0.06, 0.24, 0.5, 1, and faster.
+  static constexpr int SPEED_BANDS = 6;
+  int awakeBySpeed[SPEED_BANDS] = {};
+  // Frozen bodies woken in the last step, by what woke them (each once):
+  int wokenByKinematic = 0;  // a moving kinematic body touched it or swept near
+  int wokenByApproach = 0;   // an awake body ran at it or pressed deep into it
+  int wokenAsLoad = 0;       // it rested on a body that woke
+  int wokenOtherwise = 0;    // game code: pushed, moved, gravity, scenery moved or removed
 };
 
 class PhysicsWorld : public SceneSystem {

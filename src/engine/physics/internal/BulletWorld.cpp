@@ -174,6 +174,7 @@ void BulletWorld::Step(float seconds) {
   }
   stepSeconds_ = seconds;
   fellAsleep_ = wokeUp_ = 0;
+  sleepCounts_ = {};
   BuildPending();
   FollowActivity();
   TakeGameInput();
@@ -459,6 +460,16 @@ PhysicsStats BulletWorld::Stats() const {
   stats.wokeUp = wokeUp_;
   stats.coinContactsAnalytic = coinCounters_.analytic;
   stats.coinContactsGeneral = coinCounters_.general;
+  const PhysicsStats& c = sleepCounts_;
+  stats.awakeNearMovingKinematic = c.awakeNearMovingKinematic;
+  stats.awakeMoving = c.awakeMoving;
+  stats.awakeStrayed = c.awakeStrayed;
+  stats.awakeWaiting = c.awakeWaiting;
+  std::copy(std::begin(c.awakeBySpeed), std::end(c.awakeBySpeed), std::begin(stats.awakeBySpeed));
+  stats.wokenByKinematic = c.wokenByKinematic;
+  stats.wokenByApproach = c.wokenByApproach;
+  stats.wokenAsLoad = c.wokenAsLoad;
+  stats.wokenOtherwise = c.wokenOtherwise;
   return stats;
 }
 

@@ -38,6 +38,8 @@ class Object;
 namespace zorvex::physics_detail {
 
 enum class ActorKind { BODY, SCENERY, TRIGGER };
+// What woke a frozen body, for the world's sleep counts.
+enum class WakeCause { KINEMATIC, APPROACH, LOAD, OTHERWISE };
 
 // Collision groups: who may touch whom in the broadphase.
 enum CollisionGroup : int {
@@ -94,6 +96,7 @@ struct Actor {
   btQuaternion quietTurn = btQuaternion::getIdentity();
   bool nearMovingKinematic = false;
   bool wakeRequested = false;   // listed in the world's wake requests
+  WakeCause wakeCause = WakeCause::OTHERWISE;  // why it was asked to wake
   bool listedAwake = false;     // listed among the world's awake bodies
   // Kinematic bodies: moved in the current step.
   bool movingThisStep = false;
@@ -164,7 +167,8 @@ class BulletWorld {
   void WakeWithWhatRestsOnIt(Actor& actor);
   void WakeNear(const btVector3& low, const btVector3& high);
   bool StillQuiet(Actor& actor) const;
-  void RequestWake(Actor& frozen);
+  void RequestWake(Actor& frozen, WakeCause cause);
+  void CountAwake(const Actor& actor);
   void ListAwake(Actor& actor);
   void NoteContactForSleep(Actor& first, Actor& second, const btPersistentManifold& manifold, btScalar deepest);
 
@@ -184,6 +188,8 @@ class BulletWorld {
   float stepSeconds_ = 0.02f;
   int fellAsleep_ = 0;  // counted since the start of the last step
   int wokeUp_ = 0;
+  PhysicsStats sleepCounts_;  // only its sleep counts are used, since the start of the last step
+  WakeCause wakingFor_ = WakeCause::OTHERWISE;  // what the wakes under way count as
   bool anyRemoved_ = false;
   bool reuseContacts_ = false;  // pairs of still bodies keep their contact points
 

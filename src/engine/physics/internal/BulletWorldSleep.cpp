@@ -100,7 +100,7 @@ void BulletWorld::NoteContactForSleep(Actor& first, Actor& second, const btPersi
     Actor& other = first.kinematic ? second : first;
     if (other.kinematic || !kinematic.movingThisStep || !touching) return;
     other.nearMovingKinematic = true;
-    if (other.frozen) RequestWake(other);
+    if (other.frozen) RequestWake(other, WakeCause::KINEMATIC);
     return;
   }
   if (first.frozen == second.frozen) return;
@@ -108,7 +108,7 @@ void BulletWorld::NoteContactForSleep(Actor& first, Actor& second, const btPersi
   Actor& mover = first.frozen ? second : first;
   if (!mover.rigid->isActive()) return;
   if (touching && deepest < -WAKE_DEPTH) {
-    RequestWake(frozen);
+    RequestWake(frozen, WakeCause::APPROACH);
     return;
   }
   const btVector3 toward = frozen.rigid->getWorldTransform().getOrigin() - mover.rigid->getWorldTransform().getOrigin();
@@ -117,13 +117,14 @@ void BulletWorld::NoteContactForSleep(Actor& first, Actor& second, const btPersi
   if (approach <= WAKE_APPROACH_SPEED * distance) return;
   // Touching, or near enough to touch within the next two steps.
   const btScalar gap = distance - btScalar(frozen.boundingRadius + mover.boundingRadius);
-  if (touching || gap * distance < 2 * stepSeconds_ * approach) RequestWake(frozen);
+  if (touching || gap * distance < 2 * stepSeconds_ * approach) RequestWake(frozen, WakeCause::APPROACH);
 }
 
 // A frozen body to wake after the step, listed once however many contacts ask.
-void BulletWorld::RequestWake(Actor& frozen) {
+void BulletWorld::RequestWake(Actor& frozen, WakeCause cause) {
   if (frozen.wakeRequested) return;
   frozen.wakeRequested = true;
+  frozen.wakeCause = cause;
   wakeRequests_.push_back(&frozen);
 }
 
@@ -147,12 +148,14 @@ void BulletWorld::UpdateSleep(float seconds) {
       continue;
     }
     actor.quietSteps = StillQuiet(actor) ? actor.quietSteps + 1 : 0;
-    actor.nearMovingKinematic = false;
     if (actor.quietSteps >= needed) {
+      actor.nearMovingKinematic = false;
       Freeze(actor);
       actor.listedAwake = false;
       continue;
     }
+    CountAwake(actor);
+    actor.nearMovingKinematic = false;
     awake_[kept++] = listed;
   }
   awake_.resize(kept);
@@ -163,8 +166,37 @@ void BulletWorld::UpdateSleep(float seconds) {
     actor->nearMovingKinematic = false;
   }
   for (Actor* actor : wakeScratch_)
-    if (!actor->removed && actor->inWorld && actor->frozen) WakeWithWhatRestsOnIt(*actor);
+    if (!actor->removed && actor->inWorld && actor->frozen) {
+      wakingFor_ = actor->wakeCause;
+      WakeWithWhatRestsOnIt(*actor);
+    }
+  wakingFor_ = WakeCause::OTHERWISE;
   wakeScratch_.clear();
+}
+
+// Why an awake body stays awake after this step's sleep pass, by the first
+// reason that holds, and how fast it goes. Counts only: nothing reads them
+// but the world's statistics.
+void BulletWorld::CountAwake(const Actor& actor) {
+  PhysicsStats& counts = sleepCounts_;
+  const btRigidBody& rigid = *actor.rigid;
+  const btScalar linear = settings_.sleepLinearSpeed;
+  const btScalar angular = settings_.sleepAngularSpeed;
+  const btScalar speed = rigid.getLinearVelocity().length();
+  const bool fast = speed > JITTER_FACTOR * linear || rigid.getAngularVelocity().length() > JITTER_FACTOR * angular;
+  if (actor.nearMovingKinematic) {
+    ++counts.awakeNearMovingKinematic;
+  } else if (fast) {
+    ++counts.awakeMoving;
+  } else if (actor.quietSteps == 0) {
+    ++counts.awakeStrayed;
+  } else {
+    ++counts.awakeWaiting;
+  }
+  constexpr btScalar BAND_TOPS[PhysicsStats::SPEED_BANDS - 1] = {0.015f, 0.06f, 0.24f, 0.5f, 1.0f};
+  int band = 0;
+  while (band < PhysicsStats::SPEED_BANDS - 1 && speed >= BAND_TOPS[band]) ++band;
+  ++counts.awakeBySpeed[band];
 }
 
 void BulletWorld::WakeAroundMovingKinematics() {
@@ -178,7 +210,9 @@ void BulletWorld::WakeAroundMovingKinematics() {
     fromLow.setMin(toLow);
     fromHigh.setMax(toHigh);
     const btVector3 reach(WAKE_REACH, WAKE_REACH, WAKE_REACH);
+    wakingFor_ = WakeCause::KINEMATIC;
     WakeNear(fromLow - reach, fromHigh + reach);
+    wakingFor_ = WakeCause::OTHERWISE;
   }
 }
 
@@ -211,6 +245,12 @@ void BulletWorld::Wake(Actor& actor) {
     rigid.setGravity(dynamics_->getGravity());
     actor.frozen = false;
     ++wokeUp_;
+    switch (wakingFor_) {
+      case WakeCause::KINEMATIC: ++sleepCounts_.wokenByKinematic; break;
+      case WakeCause::APPROACH: ++sleepCounts_.wokenByApproach; break;
+      case WakeCause::LOAD: ++sleepCounts_.wokenAsLoad; break;
+      case WakeCause::OTHERWISE: ++sleepCounts_.wokenOtherwise; break;
+    }
   }
   ListAwake(actor);
   actor.quietSteps = 0;
@@ -236,12 +276,15 @@ void BulletWorld::WakeWithWhatRestsOnIt(Actor& start) {
     RestingInBox collect(found);
     broadphase_->aabbTest(low - reach, high + reach, collect);
     const btScalar height = actor.rigid->getWorldTransform().getOrigin().dot(up);
+    const WakeCause cause = wakingFor_;
+    wakingFor_ = WakeCause::LOAD;
     for (Actor* above : found) {
       if (!Resting(*above)) continue;
       if (above->rigid->getWorldTransform().getOrigin().dot(up) < height + ABOVE_SHARE * halfHeight) continue;
       Wake(*above);
       work.push_back(above);
     }
+    wakingFor_ = cause;
   }
 }
 
