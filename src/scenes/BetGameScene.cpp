@@ -60,6 +60,7 @@ CameraFraming::View ColumnFrame() {
                Vector3{0.0f, BALL_RADIUS, 0.0f}},
           plan::BET_PORTRAIT,
           plan::BET_LANDSCAPE,
+          {},
           {}};
 }
 

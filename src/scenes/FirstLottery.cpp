@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CameraFraming.h"
 #include "game/bonus/CameraWork.h"
 #include "game/lottery/FirstLottary.h"
 #include "game/lottery/LotteryDebugKeys.h"
@@ -140,6 +141,23 @@ FirstLottary& AddFirstLotteryBoard(Scene& scene) {
   return lottery;
 }
 
+namespace {
+
+// The table's view keeps the pockets that may catch a running lottery's
+// ball, and the ball, on screen, however narrow the screen.
+void FollowTheCatch(Object& camera, FirstLottary& board) {
+  CameraFraming* framing = camera.GetComponent<CameraFraming>();
+  if (!framing) return;
+  for (CameraFraming::View& view : framing->views) {
+    if (view.name != plan::TABLE_VIEW) continue;
+    view.followed = [lottery = Ref<FirstLottary>(&board)] {
+      return lottery ? lottery->CatchPoints() : CameraFraming::Followed{};
+    };
+  }
+}
+
+}  // namespace
+
 game::LottaryManager& AddFirstLottery(Scene& scene) {
   FirstLottary& board = AddFirstLotteryBoard(scene);
 
@@ -151,7 +169,10 @@ game::LottaryManager& AddFirstLottery(Scene& scene) {
   board.lotManager = manager;
   column.AddComponent<game::LotteryDebugKeys>().lotManager = manager;
   column.AddComponent<game::RequestedLotteries>().lotManager = manager;
-  if (Object* camera = scene.Find("Main Camera")) manager.cameraWork = camera->GetComponent<game::CameraWork>();
+  if (Object* camera = scene.Find("Main Camera")) {
+    manager.cameraWork = camera->GetComponent<game::CameraWork>();
+    FollowTheCatch(*camera, board);
+  }
   if (Object* sensor = scene.Find("WinWall"))
     if (game::WinWall* win = sensor->GetComponent<game::WinWall>()) win->lotManager = manager;
   return manager;

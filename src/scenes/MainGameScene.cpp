@@ -100,6 +100,7 @@ CameraFraming::View TableFrame() {
            {0.0f, signTop, FIRST_LOTTERY_POSITION.z + 7.34f}},
           plan::TABLE_PORTRAIT,
           plan::TABLE_LANDSCAPE,
+          {},
           {}};
 }
 
@@ -122,7 +123,8 @@ CameraFraming::View VoxelFrame() {
           plan::BONUS_PORTRAIT,
           plan::BONUS_LANDSCAPE,
           {{VOXEL_BALL_DROP.fromX - 2.0f * BONUS_BALL_RADIUS, VOXEL_BALL_DROP.y, VOXEL_BALL_DROP.z},
-           {VOXEL_BALL_DROP.toX + 2.0f * BONUS_BALL_RADIUS, VOXEL_BALL_DROP.y, VOXEL_BALL_DROP.z}}};
+           {VOXEL_BALL_DROP.toX + 2.0f * BONUS_BALL_RADIUS, VOXEL_BALL_DROP.y, VOXEL_BALL_DROP.z}},
+          {}};
 }
 
 CameraFraming::View JackpotFrame() {
@@ -135,7 +137,8 @@ CameraFraming::View JackpotFrame() {
           plan::BONUS_LANDSCAPE,
           // The ball, a ball's width either side of where it drops in.
           {JACKPOT_BALL_DROP + Vector3{2.0f * BONUS_BALL_RADIUS, 0.0f, 0.0f},
-           JACKPOT_BALL_DROP - Vector3{2.0f * BONUS_BALL_RADIUS, 0.0f, 0.0f}}};
+           JACKPOT_BALL_DROP - Vector3{2.0f * BONUS_BALL_RADIUS, 0.0f, 0.0f}},
+          {}};
 }
 
 void BuildCameraAndLight(Scene& scene) {

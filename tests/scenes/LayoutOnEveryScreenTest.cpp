@@ -46,6 +46,12 @@ const View VIEWS[] = {
     {"table", "--scene MainGame --at 4", TABLE_PARTS},
     {"first lottery running", "--scene MainGame --lotteries first=1 --at 9",
      {{"COINS counter", 1}, {"menu button", 1}, {"slot card", 7}, {"first lottery pocket", 3}}},
+    // Just before the drop, the pocket that will catch rides toward the
+    // screen's side; in the second, the ball is on its way down.
+    {"first lottery ball about to drop", "--scene MainGame --lotteries first=2 --at 18.6",
+     {{"COINS counter", 1}, {"menu button", 1}, {"slot card", 7}, {"first lottery pocket", 3}}},
+    {"first lottery ball falling toward its pocket", "--scene MainGame --lotteries first=1 --at 10.5",
+     {{"COINS counter", 1}, {"menu button", 1}, {"slot card", 7}, {"first lottery pocket", 3}}},
     {"voxel ball falling", "--scene MainGame --lotteries voxel=1 --at 6.5",
      {{"COINS counter", 1}, {"menu button", 1}, {"voxel tray", 1}, {"voxel pocket", 10}, {"ChanceInfo", 1}}},
     {"jackpot chance banner", "--scene MainGame --lotteries jackpot=1 --at 5.5",

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -44,9 +46,18 @@ struct Reach {
   }
 };
 
+CameraFraming::Framing Mix(const CameraFraming::Framing& from, const CameraFraming::Framing& to, float share) {
+  return {from.fieldOfView + (to.fieldOfView - from.fieldOfView) * share,
+          from.lensShift + (to.lensShift - from.lensShift) * share};
+}
+
+// Eases in and out, so following starts and ends without a jolt.
+float Smooth(float share) { return share * share * (3.0f - 2.0f * share); }
+
 }  // namespace
 
-CameraFraming::Framing CameraFraming::FramingFor(const View& view, int screenWidth, int screenHeight) const {
+CameraFraming::Framing CameraFraming::FramingFor(const View& view, int screenWidth, int screenHeight,
+                                                 const Followed& alsoShow) const {
   if (screenWidth <= 0 || screenHeight <= 0) return {fieldOfView, {}};
   const float width = static_cast<float>(screenWidth), height = static_cast<float>(screenHeight);
   const ScreenRect safe = Screen::SafeArea(screenWidth, screenHeight);
@@ -57,7 +68,9 @@ CameraFraming::Framing CameraFraming::FramingFor(const View& view, int screenWid
   const float aspect = width / height;
   const Matrix4 toCamera = Matrix4::TRS(view.position, Quaternion::Euler(view.angles), Vector3::One()).AffineInverse();
   Reach sideways, upward;
-  for (Vector3 world : view.points) {
+  std::vector<Vector3> points = view.points;
+  points.insert(points.end(), alsoShow.points.begin(), alsoShow.points.end());
+  for (Vector3 world : points) {
     const Vector3 local = toCamera.MultiplyPoint(world);
     if (local.z <= 0.0f) continue;  // behind the eye: no field of view shows it
     sideways.Add(local.x / (local.z * aspect));
@@ -66,6 +79,10 @@ CameraFraming::Framing CameraFraming::FramingFor(const View& view, int screenWid
   for (Vector3 world : view.acrossPoints) {
     const Vector3 local = toCamera.MultiplyPoint(world);
     if (local.z > 0.0f) sideways.Add(local.x / (local.z * aspect));
+  }
+  for (Vector3 world : alsoShow.upDownPoints) {
+    const Vector3 local = toCamera.MultiplyPoint(world);
+    if (local.z > 0.0f) upward.Add(local.y / local.z);
   }
   if (across.high <= across.low || upDown.high <= upDown.low) return {fieldOfView, {}};  // no room left
   const float least = std::tan(fieldOfView * 0.5f * DEG_TO_RAD);
@@ -104,15 +121,40 @@ void CameraFraming::Frame() {
       nextDistance = distance;
     }
   }
-  Framing framing = FramingFor(views[nearest], width, height);
-  if (next != nearest && std::isfinite(nextDistance) && nearestDistance > 0.0f) {
-    const float share = nearestDistance / (nearestDistance + nextDistance);
-    const Framing other = FramingFor(views[next], width, height);
-    framing.fieldOfView += (other.fieldOfView - framing.fieldOfView) * share;
-    framing.lensShift = framing.lensShift + (other.lensShift - framing.lensShift) * share;
-  }
+  Follow(width, height);
+  Framing framing = FramingNow(views[nearest], width, height);
+  if (next != nearest && std::isfinite(nextDistance) && nearestDistance > 0.0f)
+    framing = Mix(framing, FramingNow(views[next], width, height), nearestDistance / (nearestDistance + nextDistance));
   camera->fieldOfView = framing.fieldOfView;
   camera->lensShift = framing.lensShift;
+}
+
+CameraFraming::Framing CameraFraming::FramingNow(const View& view, int screenWidth, int screenHeight) const {
+  const Framing own = FramingFor(view, screenWidth, screenHeight);
+  return view.followed && following > 0.0f ? Mix(own, chased, Smooth(following)) : own;
+}
+
+void CameraFraming::Follow(int screenWidth, int screenHeight) {
+  const auto followedView = std::find_if(views.begin(), views.end(), [](const View& view) { return bool(view.followed); });
+  if (followedView == views.end()) return;
+  // Game time, so that a paused game holds still and a replay frames alike;
+  // placed again for a new screen within a frame, nothing advances.
+  const double now = GetScene().GetRuntime().Time();
+  const float elapsed = lastTime < 0.0 ? 0.0f : static_cast<float>(std::max(now - lastTime, 0.0));
+  lastTime = now;
+  Followed comes = followedView->followed();
+  const bool wanted = !comes.Empty();
+  if (wanted) lastFollowed = std::move(comes);
+  const float wasFollowing = following;
+  const float step = followSeconds > 0.0f ? elapsed / followSeconds : 1.0f;
+  following = std::clamp(following + (wanted ? step : -step), 0.0f, 1.0f);
+  if (following <= 0.0f || lastFollowed.Empty()) return;
+  const Framing target = FramingFor(*followedView, screenWidth, screenHeight, lastFollowed);
+  if (wasFollowing <= 0.0f || chaseSeconds <= 0.0f) {
+    chased = target;
+    return;
+  }
+  chased = Mix(chased, target, 1.0f - std::exp(-elapsed / chaseSeconds));
 }
 
 }  // namespace zorvex

@@ -11,7 +11,15 @@
 // moves from one view to another (its pose is someone else's to set), the
 // framing blends between the two views' by how near the camera is to each,
 // so a glide zooms smoothly. Nothing here moves or turns the camera.
+//
+// A view may also follow what play puts in it for a while (a lottery's
+// ball and the pockets that may catch it): while its `followed` points come,
+// the view's framing eases over `followSeconds` toward one that shows them
+// too, chasing them as they move, and eases back when they stop coming.
+// This is presentation only: the easing runs on the game's clock, so a
+// replay frames the same, and nothing of play reads the camera's framing.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +37,15 @@ class CameraFraming : public ScreenPlaced {
     float right = 0.0f;
     float bottom = 0.0f;
   };
+  // What play puts in a view for now: points that must show whole, and
+  // points that must only stay clear of the top and bottom strips (such as
+  // things riding past the screen's side that must not slide under the
+  // controls on their way).
+  struct Followed {
+    std::vector<Vector3> points;
+    std::vector<Vector3> upDownPoints;
+    bool Empty() const { return points.empty() && upDownPoints.empty(); }
+  };
   struct View {
     std::string name;  // as layout parts name it (LayoutPart.h)
     Vector3 position;
@@ -39,6 +56,9 @@ class CameraFraming : public ScreenPlaced {
     // World points that must show across the screen only, whatever their
     // height: where a ball drops in from over the top of the view.
     std::vector<Vector3> acrossPoints;
+    // World points that must show for now as well, asked each frame; none
+    // while play has nothing to be followed.
+    std::function<Followed()> followed;
   };
 
   // How a view is framed on a screen: the camera's settings.
@@ -50,6 +70,8 @@ class CameraFraming : public ScreenPlaced {
   float fieldOfView = 60.0f;   // vertical, degrees: the least
   float widestField = 120.0f;  // vertical, degrees: the most, however narrow the screen
   std::vector<View> views;
+  float followSeconds = 0.4f;  // seconds to ease into and out of following
+  float chaseSeconds = 0.06f;  // seconds: how closely the framing keeps up with what it follows
 
   // Sets the camera's framing for the current screen and pose now.
   void Frame();
@@ -60,7 +82,21 @@ class CameraFraming : public ScreenPlaced {
   // The view's framing on a screen of that size: the lens shift centres the
   // clear part of the screen, and the field of view is the least that shows
   // the view's points inside it, from the view's own pose.
-  Framing FramingFor(const View& view, int screenWidth, int screenHeight) const;
+  Framing FramingFor(const View& view, int screenWidth, int screenHeight,
+                     const Followed& alsoShow = {}) const;
+  // How far into following the view with `followed` points the framing is:
+  // 0 not at all, 1 wholly.
+  float Following() const { return following; }
+
+ private:
+  // Advances the easing of the followed view by the game time since the last frame.
+  void Follow(int screenWidth, int screenHeight);
+  Framing FramingNow(const View& view, int screenWidth, int screenHeight) const;
+
+  float following = 0.0f;
+  Followed lastFollowed;  // kept to ease out of
+  Framing chased;                     // the followed view's framing, as it keeps up
+  double lastTime = -1.0;
 };
 
 }  // namespace zorvex

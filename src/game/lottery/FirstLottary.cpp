@@ -151,6 +151,42 @@ std::vector<bool> FirstLottary::InPlay(const std::vector<float>& ridingX) const 
 
 void FirstLottary::Update() { MarkPocketsInPlay(); }
 
+CameraFraming::Followed FirstLottary::CatchPoints() const {
+  CameraFraming::Followed followed;
+  if (!awaitingCatch) return followed;
+  std::vector<Vector3>& points = followed.points;
+  std::vector<float> ridingX;
+  std::vector<const Transform*> riders;
+  for (Transform* child : GetTransform().Children()) {
+    const ConveyorPocket* rider = child->GetObject().GetComponent<ConveyorPocket>();
+    if (!rider) continue;
+    ridingX.push_back(rider->LocalX());
+    riders.push_back(child);
+  }
+  const std::vector<bool> inPlay = InPlay(ridingX);
+  const Vector3 ride{RideUntilTheBallIsDown(), 0.0f, 0.0f};
+  const Transform& board = GetTransform();
+  for (size_t i = 0; i < riders.size(); ++i) {
+    const LayoutPart* part = riders[i]->GetObject().GetComponent<LayoutPart>();
+    if (!part) continue;
+    for (Vector3 corner : part->outline) followed.upDownPoints.push_back(riders[i]->TransformPoint(corner));
+    if (!inPlay[i]) continue;
+    for (Vector3 corner : part->outline) {
+      const Vector3 world = riders[i]->TransformPoint(corner);
+      points.push_back(world);
+      points.push_back(board.TransformPoint(board.InverseTransformPoint(world) + ride));
+    }
+  }
+  if (const Object* rolling = droppedBall.Get()) {
+    const Vector3 centre = rolling->GetTransform().Position();
+    for (Vector3 side : {Vector3{ballRadius, 0.0f, 0.0f}, Vector3{0.0f, ballRadius, 0.0f}}) {
+      points.push_back(centre + side);
+      points.push_back(centre - side);
+    }
+  }
+  return followed;
+}
+
 void FirstLottary::MarkPocketsInPlay() {
   std::vector<float> ridingX;
   std::vector<LayoutPart*> parts;

@@ -18,6 +18,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/CameraFraming.h"
 #include "engine/sequence/Sequence.h"
 #include "engine/sequence/Signal.h"
 #include "game/lottery/ConveyorBoard.h"
@@ -83,6 +84,13 @@ class FirstLottary : public ConveyorBoard {
   // should it lie on that divider (its centre within its radius of it), in the one
   // behind. Every other pocket is out of play: one the ball is behind has
   // gone by for good, and one further back is shut out by those between.
+  // What the camera should keep in view while the lottery waits for its
+  // ball: whole, the outlines of the pockets in play, where they stand now
+  // and where they will be when the ball is down, and the ball once it has
+  // dropped; clear of the screen's top and bottom, every pocket's outline
+  // (one out of play may leave by the side, never under the controls).
+  // Nothing while no lottery waits.
+  CameraFraming::Followed CatchPoints() const;
   static std::vector<bool> PocketsInPlay(const std::vector<float>& backs, float ballX, float ballRadius);
 
   // The conveyor, for the life of the scene.

@@ -32,6 +32,7 @@ CameraFraming::View TableView() {
           {{6.6f, 0.0f, 7.2f}, {-6.6f, 0.0f, 7.2f}, {6.6f, 0.0f, 15.0f}, {-6.6f, 0.0f, 15.0f}, {0.0f, 12.3f, 6.8f}},
           {0.0f, 190.0f, 0.0f, 720.0f},
           {440.0f, 50.0f, 440.0f, 720.0f},
+          {},
           {}};
 }
 
@@ -113,7 +114,7 @@ TEST(CameraFraming, NeverGoesNarrowerThanItsLeastFieldOfView) {
   CameraFraming& framing = eye.AddComponent<CameraFraming>();
   framing.fieldOfView = 50.0f;
   // A speck far ahead would need almost no field at all.
-  framing.views = {{"speck", EYE, {}, {EYE + Vector3{0.0f, 0.0f, 100.0f}}, {}, {}, {}}};
+  framing.views = {{"speck", EYE, {}, {EYE + Vector3{0.0f, 0.0f, 100.0f}}, {}, {}, {}, {}}};
   framing.Frame();
   EXPECT_FLOAT_EQ(camera.fieldOfView, 50.0f);
   Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
@@ -130,8 +131,8 @@ TEST(CameraFraming, BlendsBetweenTheTwoNearestViewsAsTheCameraGlides) {
   framing.fieldOfView = 10.0f;
   const Vector3 a{0.0f, 0.0f, 0.0f}, b{10.0f, 0.0f, 0.0f};
   // From its own place, each sees a square ahead; b's is twice as wide.
-  framing.views = {{"a", a, {}, {a + Vector3{1, 1, 10}, a + Vector3{-1, -1, 10}}, {}, {}, {}},
-                   {"b", b, {}, {b + Vector3{2, 2, 10}, b + Vector3{-2, -2, 10}}, {}, {}, {}}};
+  framing.views = {{"a", a, {}, {a + Vector3{1, 1, 10}, a + Vector3{-1, -1, 10}}, {}, {}, {}, {}},
+                   {"b", b, {}, {b + Vector3{2, 2, 10}, b + Vector3{-2, -2, 10}}, {}, {}, {}, {}}};
   const float atA = framing.FramingFor(framing.views[0], 540, 960).fieldOfView;
   const float atB = framing.FramingFor(framing.views[1], 540, 960).fieldOfView;
   ASSERT_LT(atA, atB);
@@ -143,6 +144,48 @@ TEST(CameraFraming, BlendsBetweenTheTwoNearestViewsAsTheCameraGlides) {
   framing.Frame();
   EXPECT_NEAR(camera.fieldOfView, atB + (atA - atB) * 0.25f, 1e-3f);
   EXPECT_EQ(framing.NearestView(), "b");
+  Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+}
+
+// What play puts in a view (a ball far to one side) is eased into the
+// framing on the game's clock, chased while it moves, and eased out again.
+TEST(CameraFraming, EasesIntoAndOutOfFollowingWhatPlayPutsInTheView) {
+  testing::TestRuntime world;
+  Screen::SetSize(1080, 2340);
+  Object& eye = world.scene->CreateObject("Main Camera");
+  eye.GetTransform().SetPosition(EYE);
+  eye.GetTransform().SetEulerAngles(LOOKING_DOWN_THE_TABLE);
+  Camera& camera = eye.AddComponent<Camera>();
+  CameraFraming& framing = eye.AddComponent<CameraFraming>();
+  framing.fieldOfView = 30.0f;
+  framing.followSeconds = 0.5f;
+  CameraFraming::Followed ball;
+  CameraFraming::View view = TableView();
+  view.followed = [&ball] { return ball; };
+  framing.views = {view};
+  const CameraFraming::Framing own = framing.FramingFor(view, 1080, 2340);
+  world.RunFrames(3);
+  EXPECT_FLOAT_EQ(camera.fieldOfView, own.fieldOfView);
+
+  ball.points = {{-11.0f, 0.5f, 9.0f}};
+  const CameraFraming::Framing following = framing.FramingFor(view, 1080, 2340, ball);
+  ASSERT_GT(following.fieldOfView, own.fieldOfView + 1.0f);  // the ball lies outside the table's own framing
+  world.RunFrames(2);
+  const float early = camera.fieldOfView;
+  EXPECT_GT(early, own.fieldOfView);
+  EXPECT_LT(early - own.fieldOfView, (following.fieldOfView - own.fieldOfView) * 0.25f);  // no jump
+  world.RunFrames(40);
+  EXPECT_FLOAT_EQ(framing.Following(), 1.0f);
+  EXPECT_NEAR(camera.fieldOfView, following.fieldOfView, 1e-3f);
+  EXPECT_NEAR(camera.lensShift.x, following.lensShift.x, 1e-4f);
+
+  ball.points.clear();
+  world.RunFrames(2);
+  EXPECT_GT(camera.fieldOfView, own.fieldOfView + 1.0f);  // still easing out
+  world.RunFrames(40);
+  EXPECT_FLOAT_EQ(framing.Following(), 0.0f);
+  EXPECT_FLOAT_EQ(camera.fieldOfView, own.fieldOfView);
+  EXPECT_FLOAT_EQ(camera.lensShift.x, own.lensShift.x);
   Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
 }
 
