@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "PhysicsScene.h"
+#include "support/CaseNames.h"
 
 namespace zorvex {
 namespace {
@@ -95,6 +98,38 @@ TEST(Sleep, APushInTheSameStepWinsOverSleep) {
   s.Steps(10);
   EXPECT_GT(PhysicsScene::PositionOf(coin).x, 0.2f);
 }
+
+// Game code that pushes or wakes a sleeping coin wakes what lies on it too:
+// left frozen, the coin on top would hang in the air where the one under it
+// had been.
+struct Nudge {
+  const char* name;
+  std::function<void(Body&)> apply;
+};
+
+void PrintTo(const Nudge& c, std::ostream* out) { *out << testing::CaseName(c.name); }
+
+class SleepingStackNudged : public ::testing::TestWithParam<Nudge> {};
+
+TEST_P(SleepingStackNudged, WakesTheCoinOnTopToo) {
+  PhysicsScene s;
+  s.Floor(0.0f).GetComponent<BoxCollider>()->SetFriction(0.05f);
+  Object& under = s.Coin("Under", {0, HALF, 0});
+  Object& top = s.Coin("Top", {0, 3 * HALF + 0.002f, 0});
+  s.Seconds(2.0f);
+  ASSERT_TRUE(PhysicsScene::BodyOf(under).IsSleeping());
+  ASSERT_TRUE(PhysicsScene::BodyOf(top).IsSleeping());
+
+  GetParam().apply(PhysicsScene::BodyOf(under));
+  s.Steps(1);
+  EXPECT_FALSE(PhysicsScene::BodyOf(top).IsSleeping()) << "the coin on top stayed frozen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameCode, SleepingStackNudged,
+    ::testing::Values(Nudge{"GivenAVelocity", [](Body& b) { b.SetVelocity({3, 0, 0}); }},
+                      Nudge{"GivenAnImpulse", [](Body& b) { b.AddImpulse({3, 0, 0}); }},
+                      Nudge{"ToldToWakeUp", [](Body& b) { b.WakeUp(); }}));
 
 }  // namespace
 }  // namespace zorvex

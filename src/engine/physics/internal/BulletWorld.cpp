@@ -286,7 +286,9 @@ void BulletWorld::TakeBodyInput(Actor& actor) {
 
   const bool pushed = pending.velocity || pending.angularVelocity || !(pending.force == Vector3{}) ||
                       !(pending.impulse == Vector3{}) || pending.wake;
-  if (pushed) Wake(actor);
+  // A frozen body carries what rests on it; pushed away, it must not leave
+  // that hanging where it was.
+  if (pushed) actor.frozen ? WakeWithWhatRestsOnIt(actor) : Wake(actor);
   if (pending.sleep && !pushed && !movedByHand && settings_.quietBodiesSleep && !actor.frozen) Freeze(actor);
   if (pending.velocity) rigid.setLinearVelocity(ToBullet(*pending.velocity));
   if (pending.angularVelocity) rigid.setAngularVelocity(ToBullet(*pending.angularVelocity));
