@@ -377,6 +377,10 @@ void BulletWorld::ScanContacts() {
   const int manifolds = dispatcher_->getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
     const btPersistentManifold& manifold = *dispatcher_->getManifoldByIndexInternal(i);
+    // Two objects at rest (sleeping bodies, scenery) have nothing to tell:
+    // triggers and kinematic bodies never sleep, and a frozen body is woken
+    // only by one that moves.
+    if (!manifold.getBody0()->isActive() && !manifold.getBody1()->isActive()) continue;
     const int points = manifold.getNumContacts();
     Actor* first = ActorOf(manifold.getBody0());
     Actor* second = ActorOf(manifold.getBody1());

@@ -72,12 +72,43 @@ void ContactDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs,
     coins_->BeginRound();
     TestAhead(array, info);
   }
-  btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+  // The library's loop in a sorted order is the library's to run.
+  if (info.m_deterministicOverlappingPairs) {
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairs, info, dispatcher);
+    return;
+  }
+  // The library's own loop, in its order: it calls the near callback on
+  // every pair of the array and, since ours never asks for a pair to go,
+  // removes none. Here a pair of two resting objects is passed by before any
+  // callback.
+  for (int i = 0; i < array.size(); ++i) {
+    btBroadphasePair& pair = array[i];
+    if (BothAtRest(pair)) {
+      PassRestingPair(pair);
+      continue;
+    }
+    NearCallback(pair, *this, info);
+  }
+}
+
+// Neither object is active: a sleeping body, scenery. The library tests no
+// such pair, so the loop only has to let go of contact points it may still
+// hold from when one of them moved.
+bool ContactDispatcher::BothAtRest(const btBroadphasePair& pair) {
+  return !static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject)->isActive() &&
+         !static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)->isActive();
+}
+
+// What the near callback does to such a pair, and all it does: drop its
+// points once the exact bounds are apart.
+void ContactDispatcher::PassRestingPair(btBroadphasePair& pair) const {
+  if (exactBoundsFirst_ && pair.m_algorithm && !ExactBoundsMeet(pair)) DropContacts(pair);
 }
 
 // What the loop checks before it tests a pair (NearCallback, then the
 // library's own callback); nothing here changes anything.
 bool ContactDispatcher::WouldTest(const btBroadphasePair& pair) {
+  if (BothAtRest(pair)) return false;
   if (exactBoundsFirst_ && !ExactBoundsMeet(pair)) return false;
   if (KeepsContacts(pair)) return false;
   return needsCollision(static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),

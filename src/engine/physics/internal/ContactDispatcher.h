@@ -1,8 +1,10 @@
 #pragma once
 // The world's dispatcher of contact tests.
 //
-// The library's loop goes over the pairs of the broadphase in its own order
-// and tests each; the order matters, because a pair that begins or ends
+// The loop goes over the pairs of the broadphase in the library's order and
+// tests each (it is the library's loop, except that a pair of two objects at
+// rest, sleeping bodies or scenery, which the library never tests, is passed
+// by before any callback); the order matters, because a pair that begins or ends
 // touching adds or drops a contact manifold in the dispatcher's list, and the
 // solver takes the contacts in the order of that list. With more than one
 // worker, the coin pairs whose test touches nothing but their own manifold
@@ -52,6 +54,8 @@ class ContactDispatcher : public btCollisionDispatcher {
 
  private:
   static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+  static bool BothAtRest(const btBroadphasePair& pair);
+  void PassRestingPair(btBroadphasePair& pair) const;
   bool WouldTest(const btBroadphasePair& pair);
   bool KeepsContacts(const btBroadphasePair& pair) const;
   void TestAhead(btBroadphasePairArray& pairs, const btDispatcherInfo& info);
