@@ -57,6 +57,33 @@ TEST_P(LanesMatchPlainFloats, BitForBitInEveryLane) {
     }
 }
 
+// The solver loads four bodies' records a row at a time and turns them into
+// lanes of one value each: a lane or row out of place would solve a contact
+// with another body's velocity.
+TEST(LanesTranspose, RowsBecomeColumnsAndBackAgain) {
+  alignas(16) float records[LANES][LANES];
+  for (int row = 0; row < LANES; ++row)
+    for (int column = 0; column < LANES; ++column) records[row][column] = static_cast<float>(10 * row + column) - 0.5f;
+  Lanes a = Lanes::LoadAny(records[0]), b = Lanes::LoadAny(records[1]);
+  Lanes c = Lanes::LoadAny(records[2]), d = Lanes::LoadAny(records[3]);
+  physics_detail::Transpose(a, b, c, d);
+  const Lanes columns[LANES] = {a, b, c, d};
+  for (int column = 0; column < LANES; ++column) {
+    alignas(16) float out[LANES];
+    columns[column].Store(out);
+    for (int row = 0; row < LANES; ++row)
+      EXPECT_EQ(Bits(out[row]), Bits(records[row][column])) << "column " << column << ", lane " << row;
+  }
+  physics_detail::Transpose(a, b, c, d);
+  const Lanes rows[LANES] = {a, b, c, d};
+  for (int row = 0; row < LANES; ++row) {
+    float out[LANES];
+    rows[row].StoreAny(out);
+    for (int column = 0; column < LANES; ++column)
+      EXPECT_EQ(Bits(out[column]), Bits(records[row][column])) << "row " << row << ", column " << column;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Operations, LanesMatchPlainFloats,
     ::testing::Values(

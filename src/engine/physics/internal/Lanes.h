@@ -43,7 +43,12 @@ struct Lanes {
   void Store(float* to) const { _mm_store_ps(to, v); }
   static Lanes Of(float a, float b, float c, float d) { return Lanes(_mm_setr_ps(a, b, c, d)); }
   void Spill(float* to) const { _mm_storeu_ps(to, v); }
+  static Lanes LoadAny(const float* from) { return Lanes(_mm_loadu_ps(from)); }
+  void StoreAny(float* to) const { _mm_storeu_ps(to, v); }
 };
+// Rows become columns: four records of four floats, loaded one per Lanes,
+// become four Lanes of one float from each record (and back).
+LANES_INLINE void Transpose(Lanes& a, Lanes& b, Lanes& c, Lanes& d) { _MM_TRANSPOSE4_PS(a.v, b.v, c.v, d.v); }
 LANES_INLINE Lanes operator+(Lanes a, Lanes b) { return Lanes(_mm_add_ps(a.v, b.v)); }
 LANES_INLINE Lanes operator-(Lanes a, Lanes b) { return Lanes(_mm_sub_ps(a.v, b.v)); }
 LANES_INLINE Lanes operator*(Lanes a, Lanes b) { return Lanes(_mm_mul_ps(a.v, b.v)); }
@@ -70,7 +75,17 @@ struct Lanes {
   void Store(float* to) const { wasm_v128_store(to, v); }
   static Lanes Of(float a, float b, float c, float d) { return Lanes(wasm_f32x4_make(a, b, c, d)); }
   void Spill(float* to) const { wasm_v128_store(to, v); }
+  static Lanes LoadAny(const float* from) { return Lanes(wasm_v128_load(from)); }
+  void StoreAny(float* to) const { wasm_v128_store(to, v); }
 };
+LANES_INLINE void Transpose(Lanes& a, Lanes& b, Lanes& c, Lanes& d) {
+  const v128_t ab0 = wasm_i32x4_shuffle(a.v, b.v, 0, 4, 1, 5), ab1 = wasm_i32x4_shuffle(a.v, b.v, 2, 6, 3, 7);
+  const v128_t cd0 = wasm_i32x4_shuffle(c.v, d.v, 0, 4, 1, 5), cd1 = wasm_i32x4_shuffle(c.v, d.v, 2, 6, 3, 7);
+  a.v = wasm_i32x4_shuffle(ab0, cd0, 0, 1, 4, 5);
+  b.v = wasm_i32x4_shuffle(ab0, cd0, 2, 3, 6, 7);
+  c.v = wasm_i32x4_shuffle(ab1, cd1, 0, 1, 4, 5);
+  d.v = wasm_i32x4_shuffle(ab1, cd1, 2, 3, 6, 7);
+}
 LANES_INLINE Lanes operator+(Lanes a, Lanes b) { return Lanes(wasm_f32x4_add(a.v, b.v)); }
 LANES_INLINE Lanes operator-(Lanes a, Lanes b) { return Lanes(wasm_f32x4_sub(a.v, b.v)); }
 LANES_INLINE Lanes operator*(Lanes a, Lanes b) { return Lanes(wasm_f32x4_mul(a.v, b.v)); }
@@ -103,7 +118,18 @@ struct Lanes {
     return lanes;
   }
   void Spill(float* to) const { Store(to); }
+  static Lanes LoadAny(const float* from) { return Load(from); }
+  void StoreAny(float* to) const { Store(to); }
 };
+LANES_INLINE void Transpose(Lanes& a, Lanes& b, Lanes& c, Lanes& d) {
+  Lanes* rows[LANES] = {&a, &b, &c, &d};
+  for (int i = 0; i < LANES; ++i)
+    for (int j = i + 1; j < LANES; ++j) {
+      const float swapped = rows[i]->v[j];
+      rows[i]->v[j] = rows[j]->v[i];
+      rows[j]->v[i] = swapped;
+    }
+}
 #define ZORVEX_EACH_LANE(expression)                 \
   Lanes out;                                        \
   for (int i = 0; i < LANES; ++i) out.v[i] = (expression); \

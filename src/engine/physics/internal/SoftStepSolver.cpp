@@ -17,17 +17,14 @@ static_assert(std::is_same_v<btScalar, float>, "the solver's lanes hold single-p
 
 constexpr int NO_SLOT = -1;
 
-btScalar EffectiveMass(btScalar inverseMassSum, const btMatrix3x3& inverseInertiaA, const btVector3& crossA,
-                       const btMatrix3x3& inverseInertiaB, const btVector3& crossB) {
-  const btScalar k = inverseMassSum + crossA.dot(inverseInertiaA * crossA) + crossB.dot(inverseInertiaB * crossB);
+// turnedA and turnedB: the inverse inertias applied to crossA and crossB.
+btScalar EffectiveMass(btScalar inverseMassSum, const btVector3& crossA, const btVector3& turnedA,
+                       const btVector3& crossB, const btVector3& turnedB) {
+  const btScalar k = inverseMassSum + crossA.dot(turnedA) + crossB.dot(turnedB);
   return k > SIMD_EPSILON ? btScalar(1) / k : btScalar(0);
 }
 
 void Put(float (&field)[LANES], int lane, float value) { field[lane] = value; }
-
-Lanes L(const float (&field)[LANES]) { return Lanes::Load(field); }
-
-Lanes3 L3(const float (&x)[LANES], const float (&y)[LANES], const float (&z)[LANES]) { return {L(x), L(y), L(z)}; }
 
 }  // namespace
 
@@ -93,6 +90,12 @@ void SoftStepSolver::Gather(btCollisionObject** bodies, int numBodies, btPersist
   slots_.emplace_back();
   slots_.back().inverseInertia.setValue(0, 0, 0, 0, 0, 0, 0, 0, 0);
   motions_.push_back(Motion{});
+  // The record fixed bodies' lanes write to (no slot of its own).
+  motions_.push_back(Motion{});
+}
+
+int SoftStepSolver::MovingSides(const Contact& contact) const {
+  return (slots_[contact.a].inverseMass > 0 ? MOVES_A : 0) | (slots_[contact.b].inverseMass > 0 ? MOVES_B : 0);
 }
 
 // Greedy colouring in the contacts' order: each contact takes the first
@@ -117,7 +120,21 @@ void SoftStepSolver::Colour() {
   points_.clear();
   for (std::vector<int>& members : byColour_) members.clear();
   for (size_t i = 0; i < contacts_.size(); ++i) byColour_[contactColour_[i]].push_back(static_cast<int>(i));
+  // Within a colour the order changes no result, so the contacts go where
+  // their batches waste least: those whose bodies both move together, then
+  // those against a fixed body (whose batches skip that side's updates),
+  // each by their number of points, most first, so that a batch's lanes
+  // have as many points as each other.
+  for (int colour = 0; colour < COLOURS; ++colour) {
+    std::vector<int>& members = byColour_[static_cast<size_t>(colour)];
+    std::stable_sort(members.begin(), members.end(), [this](int first, int second) {
+      const int kindFirst = MovingSides(contacts_[first]), kindSecond = MovingSides(contacts_[second]);
+      if (kindFirst != kindSecond) return kindFirst > kindSecond;
+      return contacts_[first].manifold->getNumContacts() > contacts_[second].manifold->getNumContacts();
+    });
+  }
   const int dummy = static_cast<int>(slots_.size()) - 1;
+  const int scratch = dummy + 1;
   for (int colour = 0; colour <= COLOURS; ++colour) {
     const std::vector<int>& members = byColour_[static_cast<size_t>(colour)];
     const size_t width = colour == COLOURS ? 1 : LANES;
@@ -131,7 +148,12 @@ void SoftStepSolver::Colour() {
         batch.b[lane] = used ? contacts_[members[at]].b : dummy;
         batch.inverseMassA[lane] = slots_[batch.a[lane]].inverseMass;
         batch.inverseMassB[lane] = slots_[batch.b[lane]].inverseMass;
+        batch.writeA[lane] = batch.inverseMassA[lane] > 0 ? batch.a[lane] : scratch;
+        batch.writeB[lane] = batch.inverseMassB[lane] > 0 ? batch.b[lane] : scratch;
       }
+      batch.sides = 0;
+      for (int lane = 0; lane < LANES; ++lane)
+        batch.sides |= (batch.inverseMassA[lane] > 0 ? MOVES_A : 0) | (batch.inverseMassB[lane] > 0 ? MOVES_B : 0);
       FillBatch(batch);
       batches_.push_back(batch);
     }
@@ -177,10 +199,11 @@ void SoftStepSolver::FillPoint(PointLanes& lanes, int lane, const Contact& conta
     put3(NX + 3 * d, directions[d]);
     put3(CAN_X + 3 * d, crossA);
     put3(CBN_X + 3 * d, crossB);
-    put3(IAN_X + 3 * d, bodyA.inverseInertia * crossA);
-    put3(IBN_X + 3 * d, bodyB.inverseInertia * crossB);
-    Put(lanes.f[NORMAL_MASS + d], lane,
-        EffectiveMass(massSum, bodyA.inverseInertia, crossA, bodyB.inverseInertia, crossB));
+    const btVector3 turnedA = bodyA.inverseInertia * crossA;
+    const btVector3 turnedB = bodyB.inverseInertia * crossB;
+    put3(IAN_X + 3 * d, turnedA);
+    put3(IBN_X + 3 * d, turnedB);
+    Put(lanes.f[NORMAL_MASS + d], lane, EffectiveMass(massSum, crossA, turnedA, crossB, turnedB));
   }
   Put(lanes.f[SEPARATION], lane, point.getDistance());
   Put(lanes.f[FRICTION], lane, point.m_combinedFriction);
@@ -209,28 +232,6 @@ void SoftStepSolver::FillPoint(PointLanes& lanes, int lane, const Contact& conta
   Put(lanes.f[TANGENT_IMPULSE2], lane, friction.dot(tangent2));
 }
 
-Lanes3 SoftStepSolver::GatherPart(const int* index, MotionPart part) const {
-  const float* m0 = motions_[static_cast<size_t>(index[0])].f + part;
-  const float* m1 = motions_[static_cast<size_t>(index[1])].f + part;
-  const float* m2 = motions_[static_cast<size_t>(index[2])].f + part;
-  const float* m3 = motions_[static_cast<size_t>(index[3])].f + part;
-  return {Lanes::Of(m0[0], m1[0], m2[0], m3[0]), Lanes::Of(m0[1], m1[1], m2[1], m3[1]),
-          Lanes::Of(m0[2], m1[2], m2[2], m3[2])};
-}
-
-void SoftStepSolver::ScatterPart(const int* index, MotionPart part, const Lanes3& value) {
-  alignas(16) float x[LANES], y[LANES], z[LANES];
-  value.x.Store(x);
-  value.y.Store(y);
-  value.z.Store(z);
-  for (int lane = 0; lane < LANES; ++lane) {
-    float* m = motions_[static_cast<size_t>(index[lane])].f + part;
-    m[0] = x[lane];
-    m[1] = y[lane];
-    m[2] = z[lane];
-  }
-}
-
 // A line contact's two normal rows stand one above the other along the rim,
 // with one normal: what either carries shows only in how the coin tips, which
 // its support holds, so a pass per sub-step does not settle how much they
@@ -241,110 +242,6 @@ void SoftStepSolver::ScatterPart(const int* index, MotionPart part, const Lanes3
 // line broke sideways and the push never reached the coins ahead. Solved
 // from nothing, each sub-step's pass finds what the contact holds then.
 bool SoftStepSolver::IsLineContact(const btPersistentManifold& manifold) { return manifold.getNumContacts() == 2; }
-
-void SoftStepSolver::WarmStart() {
-  for (const Batch& batch : batches_) {
-    Lanes3 velocityA = GatherPart(batch.a, VELOCITY), spinA = GatherPart(batch.a, SPIN);
-    Lanes3 velocityB = GatherPart(batch.b, VELOCITY), spinB = GatherPart(batch.b, SPIN);
-    const Lanes massA = Lanes::Load(batch.inverseMassA), massB = Lanes::Load(batch.inverseMassB);
-    for (int p = 0; p < batch.pointCount; ++p) {
-      auto& f = points_[static_cast<size_t>(batch.firstPoint + p)].f;
-      const Lanes normal = L(f[CARRIES]) * L(f[NORMAL_IMPULSE]);
-      normal.Store(f[NORMAL_IMPULSE]);
-      const Lanes first = L(f[TANGENT_IMPULSE1]), second = L(f[TANGENT_IMPULSE2]);
-      const Lanes3 impulse = normal * L3(f[NX], f[NY], f[NZ]) + first * L3(f[T1X], f[T1Y], f[T1Z]) +
-                             second * L3(f[T2X], f[T2Y], f[T2Z]);
-      velocityA = velocityA + massA * impulse;
-      velocityB = velocityB - massB * impulse;
-      spinA = spinA + normal * L3(f[IAN_X], f[IAN_Y], f[IAN_Z]) + first * L3(f[IA1_X], f[IA1_Y], f[IA1_Z]) +
-              second * L3(f[IA2_X], f[IA2_Y], f[IA2_Z]);
-      spinB = spinB - (normal * L3(f[IBN_X], f[IBN_Y], f[IBN_Z]) + first * L3(f[IB1_X], f[IB1_Y], f[IB1_Z]) +
-                       second * L3(f[IB2_X], f[IB2_Y], f[IB2_Z]));
-    }
-    ScatterPart(batch.a, VELOCITY, velocityA);
-    ScatterPart(batch.a, SPIN, spinA);
-    ScatterPart(batch.b, VELOCITY, velocityB);
-    ScatterPart(batch.b, SPIN, spinB);
-  }
-}
-
-// One pass over every contact point: the normal row, then its friction pair
-// against the normal impulse just found. With soft set, overlaps past the
-// slop are pushed apart by a soft spring; without it (the relax pass) only
-// velocities count. A gap is always allowed to close exactly in a sub-step.
-void SoftStepSolver::Solve(float h, const Softness* soft) {
-  const Lanes zero(0.0f), one(1.0f);
-  const Lanes inverseH(1.0f / h);
-  const Lanes slop(settings_.contactSlop);
-  const Lanes pushLimit(-settings_.contactPushSpeed);
-  const Lanes biasRate(soft ? soft->biasRate : 0.0f);
-  const Lanes softMass(soft ? soft->massScale : 1.0f);
-  const Lanes softImpulse(soft ? soft->impulseScale : 0.0f);
-  for (const Batch& batch : batches_) {
-    Lanes3 velocityA = GatherPart(batch.a, VELOCITY), spinA = GatherPart(batch.a, SPIN);
-    Lanes3 velocityB = GatherPart(batch.b, VELOCITY), spinB = GatherPart(batch.b, SPIN);
-    const Lanes3 movedA = GatherPart(batch.a, MOVED), turnedA = GatherPart(batch.a, TURNED);
-    const Lanes3 movedB = GatherPart(batch.b, MOVED), turnedB = GatherPart(batch.b, TURNED);
-    const Lanes massA = Lanes::Load(batch.inverseMassA), massB = Lanes::Load(batch.inverseMassB);
-    for (int p = 0; p < batch.pointCount; ++p) {
-      auto& f = points_[static_cast<size_t>(batch.firstPoint + p)].f;
-      const Lanes3 normal = L3(f[NX], f[NY], f[NZ]);
-      const Lanes3 crossA = L3(f[CAN_X], f[CAN_Y], f[CAN_Z]), crossB = L3(f[CBN_X], f[CBN_Y], f[CBN_Z]);
-
-      // Where the contact stands now: its start plus how the bodies moved.
-      const Lanes separation =
-          L(f[SEPARATION]) + Dot(normal, movedA - movedB) + Dot(crossA, turnedA) - Dot(crossB, turnedB);
-      const Lanes apart = Greater(separation, zero);
-      const Lanes pushed = soft ? AndNot(apart, Greater(zero, separation + slop)) : zero;
-      const Lanes bias = Select(apart, separation * inverseH,
-                                Select(pushed, Max(biasRate * (separation + slop), pushLimit), zero));
-      const Lanes massScale = Select(pushed, softMass, one);
-      const Lanes impulseScale = Select(pushed, softImpulse, zero);
-
-      const Lanes normalSpeed = Dot(normal, velocityA - velocityB) + Dot(crossA, spinA) - Dot(crossB, spinB);
-      const Lanes accumulated = L(f[NORMAL_IMPULSE]);
-      const Lanes wanted = accumulated - L(f[NORMAL_MASS]) * massScale * (normalSpeed + bias) - impulseScale * accumulated;
-      const Lanes normalImpulse = Max(wanted, zero);
-      const Lanes change = normalImpulse - accumulated;
-      normalImpulse.Store(f[NORMAL_IMPULSE]);
-      Max(L(f[LARGEST_NORMAL_IMPULSE]), normalImpulse).Store(f[LARGEST_NORMAL_IMPULSE]);
-      velocityA = velocityA + (massA * change) * normal;
-      velocityB = velocityB - (massB * change) * normal;
-      spinA = spinA + change * L3(f[IAN_X], f[IAN_Y], f[IAN_Z]);
-      spinB = spinB - change * L3(f[IBN_X], f[IBN_Y], f[IBN_Z]);
-
-      // Friction: both directions at once, held inside the friction circle.
-      const Lanes3 tangent1 = L3(f[T1X], f[T1Y], f[T1Z]), tangent2 = L3(f[T2X], f[T2Y], f[T2Z]);
-      const Lanes3 relative = velocityA - velocityB;
-      const Lanes speed1 = Dot(tangent1, relative) + Dot(L3(f[CA1_X], f[CA1_Y], f[CA1_Z]), spinA) -
-                           Dot(L3(f[CB1_X], f[CB1_Y], f[CB1_Z]), spinB);
-      const Lanes speed2 = Dot(tangent2, relative) + Dot(L3(f[CA2_X], f[CA2_Y], f[CA2_Z]), spinA) -
-                           Dot(L3(f[CB2_X], f[CB2_Y], f[CB2_Z]), spinB);
-      const Lanes old1 = L(f[TANGENT_IMPULSE1]), old2 = L(f[TANGENT_IMPULSE2]);
-      Lanes first = old1 - L(f[TANGENT_MASS1]) * speed1;
-      Lanes second = old2 - L(f[TANGENT_MASS2]) * speed2;
-      const Lanes limit = L(f[FRICTION]) * normalImpulse;
-      const Lanes length2 = first * first + second * second;
-      const Lanes over = Greater(length2, limit * limit);
-      // Only lanes that are over the limit divide, and those have length2 > 0.
-      const Lanes shrink = Select(over, limit / Sqrt(Select(over, length2, one)), one);
-      first = first * shrink;
-      second = second * shrink;
-      first.Store(f[TANGENT_IMPULSE1]);
-      second.Store(f[TANGENT_IMPULSE2]);
-      const Lanes change1 = first - old1, change2 = second - old2;
-      const Lanes3 impulse = change1 * tangent1 + change2 * tangent2;
-      velocityA = velocityA + massA * impulse;
-      velocityB = velocityB - massB * impulse;
-      spinA = spinA + change1 * L3(f[IA1_X], f[IA1_Y], f[IA1_Z]) + change2 * L3(f[IA2_X], f[IA2_Y], f[IA2_Z]);
-      spinB = spinB - (change1 * L3(f[IB1_X], f[IB1_Y], f[IB1_Z]) + change2 * L3(f[IB2_X], f[IB2_Y], f[IB2_Z]));
-    }
-    ScatterPart(batch.a, VELOCITY, velocityA);
-    ScatterPart(batch.a, SPIN, spinA);
-    ScatterPart(batch.b, VELOCITY, velocityB);
-    ScatterPart(batch.b, SPIN, spinB);
-  }
-}
 
 // Continuous collision stops a body's move at the first thing its swept
 // sphere meets (the library leaves its hit fraction under one for the step).
@@ -366,40 +263,210 @@ btVector3 SoftStepSolver::VelocityAfterCut(const Ending& ending) {
   return into > 0 ? ending.velocity - into * along : ending.velocity;
 }
 
-// Bodies that struck each other faster than the threshold bounce with their
-// contact's restitution; resting and slow contacts do not.
-void SoftStepSolver::Restitution(float threshold) {
-  const Lanes zero(0.0f);
-  const Lanes slowest(-threshold);
-  for (const Batch& batch : batches_) {
-    Lanes3 velocityA = GatherPart(batch.a, VELOCITY), spinA = GatherPart(batch.a, SPIN);
-    Lanes3 velocityB = GatherPart(batch.b, VELOCITY), spinB = GatherPart(batch.b, SPIN);
-    const Lanes massA = Lanes::Load(batch.inverseMassA), massB = Lanes::Load(batch.inverseMassB);
-    for (int p = 0; p < batch.pointCount; ++p) {
-      auto& f = points_[static_cast<size_t>(batch.firstPoint + p)].f;
-      const Lanes restitution = L(f[RESTITUTION]), approach = L(f[APPROACH]);
-      const Lanes bounces = And(And(Greater(restitution, zero), Greater(slowest, approach)),
-                                Greater(L(f[LARGEST_NORMAL_IMPULSE]), zero));
-      const Lanes3 normal = L3(f[NX], f[NY], f[NZ]);
-      const Lanes normalSpeed = Dot(normal, velocityA - velocityB) +
-                                Dot(L3(f[CAN_X], f[CAN_Y], f[CAN_Z]), spinA) -
-                                Dot(L3(f[CBN_X], f[CBN_Y], f[CBN_Z]), spinB);
-      const Lanes accumulated = L(f[NORMAL_IMPULSE]);
-      const Lanes wanted = accumulated - L(f[NORMAL_MASS]) * (normalSpeed + restitution * approach);
-      const Lanes normalImpulse = Select(bounces, Max(wanted, zero), accumulated);
-      const Lanes change = normalImpulse - accumulated;
-      normalImpulse.Store(f[NORMAL_IMPULSE]);
-      velocityA = velocityA + (massA * change) * normal;
-      velocityB = velocityB - (massB * change) * normal;
-      spinA = spinA + change * L3(f[IAN_X], f[IAN_Y], f[IAN_Z]);
-      spinB = spinB - change * L3(f[IBN_X], f[IBN_Y], f[IBN_Z]);
-    }
-    ScatterPart(batch.a, VELOCITY, velocityA);
-    ScatterPart(batch.a, SPIN, spinA);
-    ScatterPart(batch.b, VELOCITY, velocityB);
-    ScatterPart(batch.b, SPIN, spinB);
+// The passes over the batches. Each gathers a batch's bodies into lanes,
+// runs its points in their order, and writes back the bodies that move.
+// S says which sides move in some lane of the batch (MOVES_A, MOVES_B): a
+// side fixed in every lane is only read, its updates left out (they would
+// add nothing: its lanes have no mass).
+struct SoftStepSolver::Passes {
+  enum Pass { WARM_START, SOLVE, BOUNCE };
+
+  // The bodies of a batch: each lane's a and b.
+  struct Bodies {
+    Lanes3 velocityA, spinA, movedA, turnedA;
+    Lanes3 velocityB, spinB, movedB, turnedB;
+    Lanes massA, massB;
+  };
+
+  static LANES_INLINE Lanes F(const PointLanes& point, int field) { return Lanes::Load(point.f[field]); }
+  static LANES_INLINE Lanes3 F3(const PointLanes& point, int field) {
+    return {F(point, field), F(point, field + 1), F(point, field + 2)};
   }
-}
+  static LANES_INLINE void Put(PointLanes& point, int field, Lanes value) { value.Store(point.f[field]); }
+
+  // Four bodies' records, a row of four floats at a time, turned into lanes:
+  // velocity x y z and spin x, then spin y z and moved x y, then moved z and
+  // turned x y z.
+  static LANES_INLINE void GatherSide(const std::vector<Motion>& motions, const int* index, Lanes3& velocity,
+                                      Lanes3& spin, Lanes3& moved, Lanes3& turned) {
+    Lanes rows[3][LANES];
+    for (int lane = 0; lane < LANES; ++lane) {
+      const float* m = motions[static_cast<size_t>(index[lane])].f;
+      for (int r = 0; r < 3; ++r) rows[r][lane] = Lanes::LoadAny(m + 4 * r);
+    }
+    for (auto& row : rows) Transpose(row[0], row[1], row[2], row[3]);
+    velocity = {rows[0][0], rows[0][1], rows[0][2]};
+    spin = {rows[0][3], rows[1][0], rows[1][1]};
+    moved = {rows[1][2], rows[1][3], rows[2][0]};
+    turned = {rows[2][1], rows[2][2], rows[2][3]};
+  }
+  static LANES_INLINE void ScatterSide(std::vector<Motion>& motions, const int* index, const Lanes3& velocity,
+                                       const Lanes3& spin, const Lanes3& moved) {
+    // The second row holds moved x and y too: they go back as they came.
+    Lanes rows[2][LANES] = {{velocity.x, velocity.y, velocity.z, spin.x}, {spin.y, spin.z, moved.x, moved.y}};
+    for (auto& row : rows) Transpose(row[0], row[1], row[2], row[3]);
+    for (int lane = 0; lane < LANES; ++lane) {
+      float* m = motions[static_cast<size_t>(index[lane])].f;
+      rows[0][lane].StoreAny(m);
+      rows[1][lane].StoreAny(m + 4);
+    }
+  }
+
+  // The last sub-step's impulse again, at the start of this one.
+  template <int S>
+  static LANES_INLINE void WarmStartPoint(Bodies& s, PointLanes& f) {
+    const Lanes normal = F(f, CARRIES) * F(f, NORMAL_IMPULSE);
+    Put(f, NORMAL_IMPULSE, normal);
+    const Lanes first = F(f, TANGENT_IMPULSE1), second = F(f, TANGENT_IMPULSE2);
+    const Lanes3 impulse = normal * F3(f, NX) + first * F3(f, T1X) + second * F3(f, T2X);
+    if constexpr ((S & MOVES_A) != 0) {
+      s.velocityA = s.velocityA + s.massA * impulse;
+      s.spinA = s.spinA + normal * F3(f, IAN_X) + first * F3(f, IA1_X) + second * F3(f, IA2_X);
+    }
+    if constexpr ((S & MOVES_B) != 0) {
+      s.velocityB = s.velocityB - s.massB * impulse;
+      s.spinB = s.spinB - (normal * F3(f, IBN_X) + first * F3(f, IB1_X) + second * F3(f, IB2_X));
+    }
+  }
+
+  // The normal row, then its friction pair against the normal impulse just
+  // found. Soft, overlaps past the slop are pushed apart by the spring;
+  // without it (the relax pass) only velocities count. A gap is always
+  // allowed to close exactly in a sub-step.
+  template <int S>
+  static LANES_INLINE void SolvePoint(Bodies& s, PointLanes& f, const Rates& rates) {
+    const Lanes zero(0.0f), one(1.0f);
+    const Lanes3 normal = F3(f, NX);
+    const Lanes3 crossA = F3(f, CAN_X), crossB = F3(f, CBN_X);
+
+    // Where the contact stands now: its start plus how the bodies moved.
+    const Lanes separation = F(f, SEPARATION) + Dot(normal, s.movedA - s.movedB) + Dot(crossA, s.turnedA) -
+                             Dot(crossB, s.turnedB);
+    const Lanes apart = Greater(separation, zero);
+    const Lanes slop(rates.slop);
+    const Lanes pushed = rates.soft ? AndNot(apart, Greater(zero, separation + slop)) : zero;
+    const Lanes bias = Select(apart, separation * Lanes(rates.inverseH),
+                              Select(pushed, Max(Lanes(rates.biasRate) * (separation + slop), Lanes(rates.pushLimit)),
+                                     zero));
+    const Lanes massScale = Select(pushed, Lanes(rates.massScale), one);
+    const Lanes impulseScale = Select(pushed, Lanes(rates.impulseScale), zero);
+
+    const Lanes normalSpeed = Dot(normal, s.velocityA - s.velocityB) + Dot(crossA, s.spinA) - Dot(crossB, s.spinB);
+    const Lanes accumulated = F(f, NORMAL_IMPULSE);
+    const Lanes wanted =
+        accumulated - F(f, NORMAL_MASS) * massScale * (normalSpeed + bias) - impulseScale * accumulated;
+    const Lanes normalImpulse = Max(wanted, zero);
+    const Lanes change = normalImpulse - accumulated;
+    Put(f, NORMAL_IMPULSE, normalImpulse);
+    Put(f, LARGEST_NORMAL_IMPULSE, Max(F(f, LARGEST_NORMAL_IMPULSE), normalImpulse));
+    if constexpr ((S & MOVES_A) != 0) {
+      s.velocityA = s.velocityA + (s.massA * change) * normal;
+      s.spinA = s.spinA + change * F3(f, IAN_X);
+    }
+    if constexpr ((S & MOVES_B) != 0) {
+      s.velocityB = s.velocityB - (s.massB * change) * normal;
+      s.spinB = s.spinB - change * F3(f, IBN_X);
+    }
+
+    // Friction: both directions at once, held inside the friction circle.
+    const Lanes3 tangent1 = F3(f, T1X), tangent2 = F3(f, T2X);
+    const Lanes3 relative = s.velocityA - s.velocityB;
+    const Lanes speed1 = Dot(tangent1, relative) + Dot(F3(f, CA1_X), s.spinA) - Dot(F3(f, CB1_X), s.spinB);
+    const Lanes speed2 = Dot(tangent2, relative) + Dot(F3(f, CA2_X), s.spinA) - Dot(F3(f, CB2_X), s.spinB);
+    const Lanes old1 = F(f, TANGENT_IMPULSE1), old2 = F(f, TANGENT_IMPULSE2);
+    Lanes first = old1 - F(f, TANGENT_MASS1) * speed1;
+    Lanes second = old2 - F(f, TANGENT_MASS2) * speed2;
+    const Lanes limit = F(f, FRICTION) * normalImpulse;
+    const Lanes length2 = first * first + second * second;
+    const Lanes over = Greater(length2, limit * limit);
+    // Only lanes that are over the limit divide, and those have length2 > 0.
+    const Lanes shrink = Select(over, limit / Sqrt(Select(over, length2, one)), one);
+    first = first * shrink;
+    second = second * shrink;
+    Put(f, TANGENT_IMPULSE1, first);
+    Put(f, TANGENT_IMPULSE2, second);
+    const Lanes change1 = first - old1, change2 = second - old2;
+    const Lanes3 impulse = change1 * tangent1 + change2 * tangent2;
+    if constexpr ((S & MOVES_A) != 0) {
+      s.velocityA = s.velocityA + s.massA * impulse;
+      s.spinA = s.spinA + change1 * F3(f, IA1_X) + change2 * F3(f, IA2_X);
+    }
+    if constexpr ((S & MOVES_B) != 0) {
+      s.velocityB = s.velocityB - s.massB * impulse;
+      s.spinB = s.spinB - (change1 * F3(f, IB1_X) + change2 * F3(f, IB2_X));
+    }
+  }
+
+  // Bodies that struck each other faster than the threshold bounce with
+  // their contact's restitution; resting and slow contacts do not.
+  template <int S>
+  static LANES_INLINE void BouncePoint(Bodies& s, PointLanes& f, float threshold) {
+    const Lanes zero(0.0f), slowest(-threshold);
+    const Lanes restitution = F(f, RESTITUTION), approach = F(f, APPROACH);
+    const Lanes bounces = And(And(Greater(restitution, zero), Greater(slowest, approach)),
+                              Greater(F(f, LARGEST_NORMAL_IMPULSE), zero));
+    const Lanes3 normal = F3(f, NX);
+    const Lanes normalSpeed =
+        Dot(normal, s.velocityA - s.velocityB) + Dot(F3(f, CAN_X), s.spinA) - Dot(F3(f, CBN_X), s.spinB);
+    const Lanes accumulated = F(f, NORMAL_IMPULSE);
+    const Lanes wanted = accumulated - F(f, NORMAL_MASS) * (normalSpeed + restitution * approach);
+    const Lanes normalImpulse = Select(bounces, Max(wanted, zero), accumulated);
+    const Lanes change = normalImpulse - accumulated;
+    Put(f, NORMAL_IMPULSE, normalImpulse);
+    if constexpr ((S & MOVES_A) != 0) {
+      s.velocityA = s.velocityA + (s.massA * change) * normal;
+      s.spinA = s.spinA + change * F3(f, IAN_X);
+    }
+    if constexpr ((S & MOVES_B) != 0) {
+      s.velocityB = s.velocityB - (s.massB * change) * normal;
+      s.spinB = s.spinB - change * F3(f, IBN_X);
+    }
+  }
+
+  template <Pass P, int S>
+  static void Walk(SoftStepSolver& solver, const Batch& batch, const Rates& rates, float threshold) {
+    Bodies s;
+    GatherSide(solver.motions_, batch.a, s.velocityA, s.spinA, s.movedA, s.turnedA);
+    GatherSide(solver.motions_, batch.b, s.velocityB, s.spinB, s.movedB, s.turnedB);
+    s.massA = Lanes::Load(batch.inverseMassA);
+    s.massB = Lanes::Load(batch.inverseMassB);
+    PointLanes* points = &solver.points_[static_cast<size_t>(batch.firstPoint)];
+    for (int p = 0; p < batch.pointCount; ++p) {
+      if constexpr (P == WARM_START) WarmStartPoint<S>(s, points[p]);
+      if constexpr (P == SOLVE) SolvePoint<S>(s, points[p], rates);
+      if constexpr (P == BOUNCE) BouncePoint<S>(s, points[p], threshold);
+    }
+    if constexpr ((S & MOVES_A) != 0) ScatterSide(solver.motions_, batch.writeA, s.velocityA, s.spinA, s.movedA);
+    if constexpr ((S & MOVES_B) != 0) ScatterSide(solver.motions_, batch.writeB, s.velocityB, s.spinB, s.movedB);
+  }
+
+  // Pass P over every batch in order, each with the updates of the sides
+  // that move in it.
+  template <Pass P>
+  static void Run(SoftStepSolver& solver, const Rates& rates, float threshold) {
+    for (const Batch& batch : solver.batches_) {
+      switch (batch.sides) {
+        case MOVES_A | MOVES_B:
+          Walk<P, MOVES_A | MOVES_B>(solver, batch, rates, threshold);
+          break;
+        case MOVES_A:
+          Walk<P, MOVES_A>(solver, batch, rates, threshold);
+          break;
+        case MOVES_B:
+          Walk<P, MOVES_B>(solver, batch, rates, threshold);
+          break;
+        default:
+          break;  // nothing in it moves (no such contact is gathered)
+      }
+    }
+  }
+};
+
+void SoftStepSolver::WarmStart() { Passes::Run<Passes::WARM_START>(*this, Rates{}, 0.0f); }
+
+void SoftStepSolver::Solve(const Rates& rates) { Passes::Run<Passes::SOLVE>(*this, rates, 0.0f); }
+
+void SoftStepSolver::Restitution(float threshold) { Passes::Run<Passes::BOUNCE>(*this, Rates{}, threshold); }
 
 void SoftStepSolver::Integrate(float h) {
   for (Motion& motion : motions_)
@@ -467,7 +534,17 @@ btScalar SoftStepSolver::solveGroup(btCollisionObject** bodies, int numBodies, b
   const float a1 = 2.0f * zeta + h * omega;
   const float a2 = h * omega * a1;
   const float a3 = 1.0f / (1.0f + a2);
-  const Softness soft{omega / a1, a2 * a3, a3};
+  Rates soft;
+  soft.soft = true;
+  soft.inverseH = 1.0f / h;
+  soft.slop = settings_.contactSlop;
+  soft.pushLimit = -settings_.contactPushSpeed;
+  soft.biasRate = omega / a1;
+  soft.massScale = a2 * a3;
+  soft.impulseScale = a3;
+  Rates relax = soft;
+  relax.soft = false;
+  relax.biasRate = 0, relax.massScale = 1, relax.impulseScale = 0;
 
   for (int s = 0; s < substeps; ++s) {
     for (size_t i = 0; i < slots_.size(); ++i) {
@@ -479,9 +556,9 @@ btScalar SoftStepSolver::solveGroup(btCollisionObject** bodies, int numBodies, b
       }
     }
     WarmStart();
-    Solve(h, &soft);
+    Solve(soft);
     Integrate(h);
-    Solve(h, nullptr);
+    Solve(relax);
   }
   Restitution(info.m_restitutionVelocityThreshold);
   Finish(stepSeconds);

@@ -122,12 +122,17 @@ class SoftStepSolver : public btConstraintSolver {
   };
   // Up to four contacts of one colour, side by side. Empty lanes point at a
   // still body of no mass and have no mass of their own, so they change nothing.
+  // A batch reads its bodies from a and b and writes back through writeA and
+  // writeB, which send a fixed body's lane to a scratch record: nothing a
+  // contact does changes a fixed body, so its record is never written.
   struct Batch {
     int a[LANES], b[LANES];
+    int writeA[LANES], writeB[LANES];
     alignas(16) float inverseMassA[LANES];
     alignas(16) float inverseMassB[LANES];
     int firstPoint = 0;  // into points_
     int pointCount = 0;  // the most points of any lane
+    int sides = 0;       // MOVES_A and MOVES_B: which sides move in any lane
     int contacts[LANES];  // into contacts_, -1 for an empty lane
   };
   struct Contact {
@@ -136,22 +141,29 @@ class SoftStepSolver : public btConstraintSolver {
     btScalar carriedPerPoint;
   };
 
-  // How the soft rows behave in one sub-step.
-  struct Softness {
+  // How the rows behave in one pass of a sub-step: soft (with the push) or
+  // not (the relax pass).
+  struct Rates {
+    bool soft = false;
+    float inverseH = 0;   // per second: one over the sub-step
+    float slop = 0;       // units: overlap held without a push
+    float pushLimit = 0;  // units per second, negative: the fastest push apart
     float biasRate = 0, massScale = 1, impulseScale = 0;
   };
 
+  enum Sides : int { MOVES_A = 2, MOVES_B = 1 };
+  int MovingSides(const Contact& contact) const;
   int SlotOf(btCollisionObject* object, btScalar stepSeconds);
   void Gather(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
               btScalar stepSeconds);
   void Colour();
   void FillBatch(Batch& batch);
   void FillPoint(PointLanes& lanes, int lane, const Contact& contact, int point);
-  Lanes3 GatherPart(const int* index, MotionPart part) const;
-  void ScatterPart(const int* index, MotionPart part, const Lanes3& value);
   static bool IsLineContact(const btPersistentManifold& manifold);
+  // The passes' arithmetic over the batches (SoftStepSolver.cpp).
+  struct Passes;
   void WarmStart();
-  void Solve(float h, const Softness* soft);
+  void Solve(const Rates& rates);
   void Restitution(float threshold);
   void Integrate(float h);
   void Finish(btScalar stepSeconds);
