@@ -166,7 +166,7 @@ std::string DataDirectoryProblem(const std::string& directory) {
 // Headless: fixed frame length, the same physics step, no wall clock. It
 // draws nothing, unless a screenshot is asked for: then the frames are drawn
 // offscreen, without a display.
-int RunHeadless(const Options& given, const Options& options, ReplaySession& replays) {
+int RunHeadless(const Options& given, const Options& options, ReplaySession& replays, const AfterFrame& afterFrame) {
   Screen::SetSize(options.windowWidth, options.windowHeight);
   Display display;
   if (options.screenshot) {
@@ -225,6 +225,7 @@ int RunHeadless(const Options& given, const Options& options, ReplaySession& rep
     if (player && !betPlays && !treasurePlays) player->BeforeFrame(frameSeconds);
     renderer.DrawFrames(!options.screenshot || frame + 1 == frames);
     runtime.RunFrame(seconds);
+    if (afterFrame) afterFrame(runtime);
     if (watch) watch->AfterFrame(runtime);
     if (timeline) timeline->AfterFrame(runtime);
     if (progress) progress->AfterFrame(runtime);
@@ -417,7 +418,7 @@ int LockDataDirectory(std::unique_ptr<DirectoryLock>& lock) {
 
 }  // namespace
 
-int Run(const Options& given) {
+int Run(const Options& given, const AfterFrame& afterFrame) {
   if (given.help) {
     std::fputs(HelpText().c_str(), stdout);
     return 0;
@@ -468,7 +469,7 @@ int Run(const Options& given) {
   game::Startup::lotteryRequests = options.lotteries;
   game::BetDebug::chancesAtStart = options.betChances;
   Audio::Recorder().SetCapacity(UNHEARD_AUDIO_RECORD);
-  if (options.headless) return RunHeadless(given, options, *replays);
+  if (options.headless) return RunHeadless(given, options, *replays, afterFrame);
   return RunWindowed(given, options, std::move(replays));
 }
 

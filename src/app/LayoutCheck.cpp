@@ -1,6 +1,12 @@
 #include "app/LayoutCheck.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/Transform.h"
+#include "engine/core/Object.h"
+#include "engine/render/Camera.h"
 
 namespace zorvex::app {
 namespace {
@@ -51,6 +57,10 @@ bool Overlap(const ScreenRect& a, const ScreenRect& b) {
   return across > OVERLAP_ALLOWANCE && down > OVERLAP_ALLOWANCE;
 }
 
+// Points around the ball's outline: enough that the box of the polygon they
+// make, pushed out to the circle's tangents, holds the whole circle.
+constexpr int OUTLINE_POINTS = 32;
+
 }  // namespace
 
 bool MayNotOverlap(Kind a, Kind b) {
@@ -82,6 +92,52 @@ std::vector<std::string> CheckLayout(const FrameLayout& layout) {
         problems.push_back(Size(layout) + ": " + Named(a) + " overlaps " + Named(b));
     }
   }
+  return problems;
+}
+
+std::optional<ScreenRect> BallOnScreen(const Camera& camera, Vector3 centre, float radius, int screenWidth,
+                                       int screenHeight) {
+  const Vector3 eye = camera.GetTransform().Position();
+  const Vector3 toBall = centre - eye;
+  const float distance = toBall.Length();
+  if (distance <= radius) return std::nullopt;
+  // The sight lines that graze the ball touch it on a circle a little
+  // nearer the eye than its centre, and a little smaller than the ball.
+  const Vector3 along = toBall * (1.0f / distance);
+  const float touching = radius * std::sqrt(1.0f - (radius * radius) / (distance * distance));
+  const Vector3 middle = centre - along * (radius * radius / distance);
+  const Vector3 helper = std::abs(along.y) < 0.9f ? Vector3{0.0f, 1.0f, 0.0f} : Vector3{1.0f, 0.0f, 0.0f};
+  const Vector3 side = Cross(helper, along).Normalized();
+  const Vector3 up = Cross(along, side);
+  const float outward = touching / std::cos(PI / OUTLINE_POINTS);  // the polygon's sides on the circle's tangents
+  const float far = std::numeric_limits<float>::infinity();
+  float left = far, right = -far, low = far, high = -far;
+  for (int i = 0; i < OUTLINE_POINTS; ++i) {
+    const float turn = 2.0f * PI * (static_cast<float>(i) + 0.5f) / OUTLINE_POINTS;
+    const Vector3 point = middle + (side * std::cos(turn) + up * std::sin(turn)) * outward;
+    const Vector3 screen = camera.WorldToScreenPoint(point, screenWidth, screenHeight);
+    if (screen.z <= camera.nearClip) return std::nullopt;
+    left = std::min(left, screen.x);
+    right = std::max(right, screen.x);
+    low = std::min(low, screen.y);
+    high = std::max(high, screen.y);
+  }
+  return ScreenRect{left, static_cast<float>(screenHeight) - high, right - left, high - low};
+}
+
+std::vector<std::string> CheckBallInView(const FrameLayout& layout, const std::string& name,
+                                         const std::optional<ScreenRect>& ball) {
+  const std::string what = "the " + name;
+  if (!ball) return {Size(layout) + ": " + what + " is not in front of the camera"};
+  const ScreenRect screen{0.0f, 0.0f, static_cast<float>(layout.width), static_cast<float>(layout.height)};
+  std::vector<std::string> problems;
+  if (!Inside(*ball, screen))
+    problems.push_back(Size(layout) + ": " + what + " reaches off the screen");
+  else if (!Inside(*ball, layout.safe))
+    problems.push_back(Size(layout) + ": " + what + " reaches out of the safe area");
+  for (const PlacedPart& part : layout.parts)
+    if ((part.kind == Kind::HUD || part.kind == Kind::BANNER) && Overlap(part.rect, *ball))
+      problems.push_back(Size(layout) + ": " + Named(part) + " covers " + what);
   return problems;
 }
 

@@ -16,12 +16,23 @@
 // overlap (the table's wings stand beside it). Rectangles that share an edge
 // or overlap by at most OVERLAP_ALLOWANCE pixels either way do not count.
 //
+// A ball that play is deciding on (a lottery's ball from its drop to its
+// catch) is not a part of the frame's layout, whose kinds are the screen's
+// fixed parts; the check takes it on its own: it lies whole inside the
+// screen and the safe area, and no control or banner covers it.
+//
 // Each problem is one line naming the screen's size and the parts.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/ui/ScreenLayout.h"
+
+namespace zorvex {
+class Camera;
+}  // namespace zorvex
 
 namespace zorvex::app {
 
@@ -30,5 +41,13 @@ inline constexpr float OVERLAP_ALLOWANCE = 2.0f;  // pixels, for rounding at a s
 // Whether the layout forbids parts of these kinds to overlap.
 bool MayNotOverlap(LayoutPart::Kind a, LayoutPart::Kind b);
 std::vector<std::string> CheckLayout(const FrameLayout& layout);
+
+// The screen box (pixels from the top-left) of a ball seen through the
+// camera: the box of its outline, the circle where the sight lines from
+// the eye touch it; nothing while any of it is behind the eye.
+std::optional<ScreenRect> BallOnScreen(const Camera& camera, Vector3 centre, float radius, int screenWidth,
+                                       int screenHeight);
+std::vector<std::string> CheckBallInView(const FrameLayout& layout, const std::string& name,
+                                         const std::optional<ScreenRect>& ball);
 
 }  // namespace zorvex::app

@@ -150,8 +150,15 @@ void FollowTheCatch(Object& camera, FirstLottary& board) {
   if (!framing) return;
   for (CameraFraming::View& view : framing->views) {
     if (view.name != plan::TABLE_VIEW) continue;
+    // The pockets ride along the top: in landscape, where the menu button
+    // stands alone in the top corner, they pass under it as clear of it as
+    // of the portrait's row of controls (on a screen near square they
+    // reach the corner; on a wide one they leave by the side before it).
     view.followed = [lottery = Ref<FirstLottary>(&board)] {
-      return lottery ? lottery->CatchPoints() : CameraFraming::Followed{};
+      CameraFraming::Followed followed = lottery ? lottery->CatchPoints() : CameraFraming::Followed{};
+      followed.clearTop = plan::TOP_ROW;
+      followed.cornerWidth = plan::MENU_CORNER;
+      return followed;
     };
   }
 }

@@ -55,6 +55,9 @@ inline constexpr Placement PAYOUT_PORTRAIT{TOP_CENTRE, {110.0f, -COUNTER_DROP}};
 inline constexpr Placement PAYOUT_LANDSCAPE{BOTTOM_RIGHT, {-220.0f, COUNTER_LIFT}};
 inline constexpr Placement MENU_PORTRAIT{TOP_RIGHT, {-80.0f, -COUNTER_DROP}};
 inline constexpr Placement MENU_LANDSCAPE{TOP_RIGHT, {-80.0f, -COUNTER_DROP}};
+// The menu button's corner, from the safe area's right edge: in landscape
+// the first lottery's pockets keep under the top row there.
+inline constexpr float MENU_CORNER = 170.0f;
 
 // The banners, at this share of their painted size, one over the other,
 // over the advert's strip (150 units along the bottom).

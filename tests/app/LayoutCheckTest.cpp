@@ -5,12 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/LayoutFile.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "support/CaseNames.h"
+#include "support/TestRuntime.h"
 
 namespace zorvex::app {
 namespace {
@@ -105,6 +112,87 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"counter below the notch", Screen1080x2340({{"COINS counter", Kind::HUD, {40, 130, 440, 150}}},
                                                              {0, 120, 1080, 2186}),
                   {}}));
+
+// A ball play is deciding on: whole on the screen and in its safe area,
+// and under no control or banner.
+struct BallCase {
+  const char* name;
+  FrameLayout layout;
+  ScreenRect ball;
+  std::vector<std::string> problems;
+};
+
+void PrintTo(const BallCase& c, std::ostream* out) { *out << zorvex::testing::CaseName(c.name); }
+
+class BallInView : public ::testing::TestWithParam<BallCase> {};
+
+TEST_P(BallInView, NamesTheSizeTheBallAndWhatCoversIt) {
+  EXPECT_EQ(CheckBallInView(GetParam().layout, "lottery ball", GetParam().ball), GetParam().problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balls, BallInView,
+    ::testing::Values(
+        BallCase{"whole beside its pocket",
+                 Screen1080x2340({COINS, MENU, {"first lottery pocket 1", Kind::POCKET, {60, 480, 320, 240}}}),
+                 {20, 560, 50, 50}, {}},
+        BallCase{"partly off the left edge", Screen1080x2340({COINS, MENU}), {-18, 600, 50, 50},
+                 {"1080x2340: the lottery ball reaches off the screen"}},
+        BallCase{"under the notch", Screen1080x2340({}, {0, 96, 1080, 2196}), {500, 70, 50, 50},
+                 {"1080x2340: the lottery ball reaches out of the safe area"}},
+        BallCase{"dropping behind the COINS counter", Screen1080x2340({COINS, MENU}), {200, 220, 50, 50},
+                 {"1080x2340: hud 'COINS counter' covers the lottery ball"}},
+        BallCase{"under a banner", Screen1080x2340({{"ChanceInfo", Kind::BANNER, {100, 1100, 800, 260}}}),
+                 {400, 1300, 50, 50}, {"1080x2340: banner 'ChanceInfo' covers the lottery ball"}}));
+
+TEST(BallInView, IsRefusedBehindTheEye) {
+  EXPECT_EQ(CheckBallInView(Screen1080x2340({}), "lottery ball", std::nullopt),
+            std::vector<std::string>{"1080x2340: the lottery ball is not in front of the camera"});
+}
+
+// The ball's box on the screen against points all over its surface, seen
+// off the sight line, where a sphere shows wider than its radius about the
+// centre's point.
+TEST(BallOnScreen, HoldsTheWholeBallAndLittleMore) {
+  zorvex::testing::TestRuntime world;
+  Object& eye = world.scene->CreateObject("Main Camera");
+  eye.GetTransform().SetPosition({0.0f, 17.0f, 31.0f});
+  eye.GetTransform().SetEulerAngles({35.0f, 180.0f, 0.0f});
+  Camera& camera = eye.AddComponent<Camera>();
+  camera.fieldOfView = 80.0f;
+  camera.lensShift = {0.3f, -0.2f};
+  const int width = 1080, height = 2340;
+  for (const Vector3 centre : {Vector3{0.0f, 5.0f, 10.0f}, Vector3{-9.0f, 12.0f, 8.0f}, Vector3{7.0f, 1.0f, 20.0f}}) {
+    const float radius = 1.5f;
+    const std::optional<ScreenRect> box = BallOnScreen(camera, centre, radius, width, height);
+    ASSERT_TRUE(box);
+    float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+    constexpr int ROUND = 90, DOWN = 45;
+    for (int i = 0; i <= DOWN; ++i) {
+      const float latitude = PI * (static_cast<float>(i) / DOWN - 0.5f);
+      for (int j = 0; j < ROUND; ++j) {
+        const float longitude = 2.0f * PI * static_cast<float>(j) / ROUND;
+        const Vector3 point = centre + Vector3{std::cos(latitude) * std::cos(longitude), std::sin(latitude),
+                                               std::cos(latitude) * std::sin(longitude)} * radius;
+        const Vector3 at = camera.WorldToScreenPoint(point, width, height);
+        left = std::min(left, at.x);
+        right = std::max(right, at.x);
+        top = std::min(top, height - at.y);
+        bottom = std::max(bottom, height - at.y);
+      }
+    }
+    const float slack = 0.5f, most = 3.0f;  // pixels: never smaller, at most a little larger
+    EXPECT_LE(box->x, left + slack);
+    EXPECT_GE(box->Right(), right - slack);
+    EXPECT_LE(box->y, top + slack);
+    EXPECT_GE(box->Bottom(), bottom - slack);
+    EXPECT_GT(box->x, left - most);
+    EXPECT_LT(box->Right(), right + most);
+    EXPECT_GT(box->y, top - most);
+    EXPECT_LT(box->Bottom(), bottom + most);
+  }
+  EXPECT_FALSE(BallOnScreen(camera, {0.0f, 17.0f, 40.0f}, 1.0f, width, height));  // behind the eye
+}
 
 TEST(LayoutFile, ReadsBackWhatItWrites) {
   const FrameLayout written = Screen1080x2340(

@@ -46,6 +46,21 @@ struct Reach {
   }
 };
 
+// The slopes of the two sight lines that graze a ball, in one plane
+// through the eye: its centre at (across, depth) there. Nothing while the
+// eye is in the ball or either line points behind the eye.
+bool GrazingSlopes(float across, float depth, float radius, float& low, float& high) {
+  const float distance = std::sqrt(across * across + depth * depth);
+  if (distance <= radius) return false;
+  const float middle = std::atan2(across, depth);
+  const float half = std::asin(radius / distance);
+  const float quarter = 0.5f * PI;
+  if (middle - half <= -quarter || middle + half >= quarter) return false;
+  low = std::tan(middle - half);
+  high = std::tan(middle + half);
+  return true;
+}
+
 CameraFraming::Framing Mix(const CameraFraming::Framing& from, const CameraFraming::Framing& to, float share) {
   return {from.fieldOfView + (to.fieldOfView - from.fieldOfView) * share,
           from.lensShift + (to.lensShift - from.lensShift) * share};
@@ -56,15 +71,50 @@ float Smooth(float share) { return share * share * (3.0f - 2.0f * share); }
 
 }  // namespace
 
+CameraFraming::Framing CameraFraming::FramingFor(const View& view, int screenWidth, int screenHeight) const {
+  return FramingFor(view, screenWidth, screenHeight, Followed{});
+}
+
 CameraFraming::Framing CameraFraming::FramingFor(const View& view, int screenWidth, int screenHeight,
                                                  const Followed& alsoShow) const {
   if (screenWidth <= 0 || screenHeight <= 0) return {fieldOfView, {}};
+  const float ownTop = (SafeAreaAnchor::Landscape(screenWidth, screenHeight) ? view.landscape : view.portrait).top;
+  const Framing open = FitInside(view, screenWidth, screenHeight, alsoShow, ownTop);
+  if (alsoShow.Empty() || alsoShow.clearTop <= ownTop || !ReachesUnderTheCorner(view, open, screenWidth, screenHeight, alsoShow))
+    return open;
+  return FitInside(view, screenWidth, screenHeight, alsoShow, alsoShow.clearTop);
+}
+
+bool CameraFraming::ReachesUnderTheCorner(const View& view, const Framing& framing, int screenWidth, int screenHeight,
+                                          const Followed& followed) const {
+  const float width = static_cast<float>(screenWidth), height = static_cast<float>(screenHeight);
+  const ScreenRect safe = Screen::SafeArea(screenWidth, screenHeight);
+  const float scale = Canvas::Scale(screenWidth, screenHeight);
+  const float cornerLeft = followed.cornerWidth > 0.0f ? safe.Right() - followed.cornerWidth * scale : safe.x;
+  const float cornerBottom = safe.y + followed.clearTop * scale;  // pixels from the top
+  const float tangent = std::tan(framing.fieldOfView * 0.5f * DEG_TO_RAD);
+  const float aspect = width / height;
+  const Matrix4 toCamera = Matrix4::TRS(view.position, Quaternion::Euler(view.angles), Vector3::One()).AffineInverse();
+  std::vector<Vector3> points = followed.points;
+  points.insert(points.end(), followed.upDownPoints.begin(), followed.upDownPoints.end());
+  for (Vector3 world : points) {
+    const Vector3 local = toCamera.MultiplyPoint(world);
+    if (local.z <= 0.0f) continue;
+    const float x = (local.x / (local.z * aspect) / tangent + framing.lensShift.x + 1.0f) * 0.5f * width;
+    const float fromTop = height - (local.y / local.z / tangent + framing.lensShift.y + 1.0f) * 0.5f * height;
+    if (x > cornerLeft && fromTop < cornerBottom) return true;
+  }
+  return false;
+}
+
+CameraFraming::Framing CameraFraming::FitInside(const View& view, int screenWidth, int screenHeight,
+                                                const Followed& alsoShow, float top) const {
   const float width = static_cast<float>(screenWidth), height = static_cast<float>(screenHeight);
   const ScreenRect safe = Screen::SafeArea(screenWidth, screenHeight);
   const Strips& strips = SafeAreaAnchor::Landscape(screenWidth, screenHeight) ? view.landscape : view.portrait;
   const float scale = Canvas::Scale(screenWidth, screenHeight);
   const Span across = UsableSpan(width, safe.x + strips.left * scale, width - safe.Right() + strips.right * scale);
-  const Span upDown = UsableSpan(height, height - safe.Bottom() + strips.bottom * scale, safe.y + strips.top * scale);
+  const Span upDown = UsableSpan(height, height - safe.Bottom() + strips.bottom * scale, safe.y + top * scale);
   const float aspect = width / height;
   const Matrix4 toCamera = Matrix4::TRS(view.position, Quaternion::Euler(view.angles), Vector3::One()).AffineInverse();
   Reach sideways, upward;
@@ -79,6 +129,21 @@ CameraFraming::Framing CameraFraming::FramingFor(const View& view, int screenWid
   for (Vector3 world : view.acrossPoints) {
     const Vector3 local = toCamera.MultiplyPoint(world);
     if (local.z > 0.0f) sideways.Add(local.x / (local.z * aspect));
+  }
+  const float lead = LEAD_CHASES * chaseSeconds;
+  for (const Ball& ball : alsoShow.balls) {
+    for (const Vector3 centre : {ball.centre, ball.centre + ball.velocity * lead}) {
+      const Vector3 local = toCamera.MultiplyPoint(centre);
+      float low = 0.0f, high = 0.0f;
+      if (GrazingSlopes(local.x, local.z, ball.radius, low, high)) {
+        sideways.Add(low / aspect);
+        sideways.Add(high / aspect);
+      }
+      if (GrazingSlopes(local.y, local.z, ball.radius, low, high)) {
+        upward.Add(low);
+        upward.Add(high);
+      }
+    }
   }
   for (Vector3 world : alsoShow.upDownPoints) {
     const Vector3 local = toCamera.MultiplyPoint(world);
@@ -130,7 +195,7 @@ void CameraFraming::Frame() {
 }
 
 CameraFraming::Framing CameraFraming::FramingNow(const View& view, int screenWidth, int screenHeight) const {
-  const Framing own = FramingFor(view, screenWidth, screenHeight);
+  const Framing own = view.followed && riding ? *riding : FramingFor(view, screenWidth, screenHeight);
   return view.followed && following > 0.0f ? Mix(own, chased, Smooth(following)) : own;
 }
 
@@ -143,7 +208,17 @@ void CameraFraming::Follow(int screenWidth, int screenHeight) {
   const float elapsed = lastTime < 0.0 ? 0.0f : static_cast<float>(std::max(now - lastTime, 0.0));
   lastTime = now;
   Followed comes = followedView->followed();
-  const bool wanted = !comes.Empty();
+  // What only rides by is kept clear of the top and bottom at all times,
+  // eased toward as it moves, so a pocket coming into a corner never
+  // makes the view jump.
+  Followed ridingBy;
+  ridingBy.upDownPoints = comes.upDownPoints;
+  ridingBy.clearTop = comes.clearTop;
+  ridingBy.cornerWidth = comes.cornerWidth;
+  const Framing ridingTarget = FramingFor(*followedView, screenWidth, screenHeight, ridingBy);
+  riding = riding && followSeconds > 0.0f ? Mix(*riding, ridingTarget, 1.0f - std::exp(-elapsed / followSeconds))
+                                          : ridingTarget;
+  const bool wanted = !comes.points.empty() || !comes.balls.empty();
   if (wanted) lastFollowed = std::move(comes);
   const float wasFollowing = following;
   const float step = followSeconds > 0.0f ? elapsed / followSeconds : 1.0f;

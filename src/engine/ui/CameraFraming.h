@@ -20,6 +20,7 @@
 // replay frames the same, and nothing of play reads the camera's framing.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,30 @@ class CameraFraming : public ScreenPlaced {
   // points that must only stay clear of the top and bottom strips (such as
   // things riding past the screen's side that must not slide under the
   // controls on their way).
+  // A ball that must show whole: round, so its outline on the screen is
+  // wider than the points about its centre, the more so off the sight line.
+  // The framing chases what it follows, so it trails a moving ball by
+  // about its speed times `chaseSeconds`: it shows the ball where it is and
+  // where it will be `LEAD_CHASES` chases ahead, so none of it slips out.
+  struct Ball {
+    Vector3 centre;        // world
+    float radius = 0.0f;   // world units
+    Vector3 velocity;      // world units per second
+  };
+  static constexpr float LEAD_CHASES = 2.0f;
   struct Followed {
     std::vector<Vector3> points;
     std::vector<Vector3> upDownPoints;
-    bool Empty() const { return points.empty() && upDownPoints.empty(); }
+    std::vector<Ball> balls;
+    // Canvas units kept clear inside the safe area's top while these show,
+    // at the least, where any of them would come within `cornerWidth`
+    // canvas units of the safe area's right edge (0: anywhere across):
+    // where the view's own strip is only a margin (a landscape's top holds
+    // a control in its corner alone), what rides across the top must still
+    // pass under no control. Elsewhere the view's own strip holds.
+    float clearTop = 0.0f;
+    float cornerWidth = 0.0f;
+    bool Empty() const { return points.empty() && upDownPoints.empty() && balls.empty(); }
   };
   struct View {
     std::string name;  // as layout parts name it (LayoutPart.h)
@@ -82,8 +103,8 @@ class CameraFraming : public ScreenPlaced {
   // The view's framing on a screen of that size: the lens shift centres the
   // clear part of the screen, and the field of view is the least that shows
   // the view's points inside it, from the view's own pose.
-  Framing FramingFor(const View& view, int screenWidth, int screenHeight,
-                     const Followed& alsoShow = {}) const;
+  Framing FramingFor(const View& view, int screenWidth, int screenHeight) const;
+  Framing FramingFor(const View& view, int screenWidth, int screenHeight, const Followed& alsoShow) const;
   // How far into following the view with `followed` points the framing is:
   // 0 not at all, 1 wholly.
   float Following() const { return following; }
@@ -92,10 +113,18 @@ class CameraFraming : public ScreenPlaced {
   // Advances the easing of the followed view by the game time since the last frame.
   void Follow(int screenWidth, int screenHeight);
   Framing FramingNow(const View& view, int screenWidth, int screenHeight) const;
+  // The framing that fits the view's and the followed points with `top`
+  // canvas units kept clear at the top.
+  Framing FitInside(const View& view, int screenWidth, int screenHeight, const Followed& alsoShow, float top) const;
+  // Whether, so framed, any followed point shows in the corner that
+  // `followed.clearTop` and `cornerWidth` keep clear.
+  bool ReachesUnderTheCorner(const View& view, const Framing& framing, int screenWidth, int screenHeight,
+                             const Followed& followed) const;
 
   float following = 0.0f;
   Followed lastFollowed;  // kept to ease out of
   Framing chased;                     // the followed view's framing, as it keeps up
+  std::optional<Framing> riding;      // its own framing with what only rides by, eased toward
   double lastTime = -1.0;
 };
 

@@ -12,7 +12,7 @@ Object& ConveyorBoard::MakePocketAtStart(const Template& pocket) {
   placement.SetLocalScale({1.0f, 1.0f, 1.0f});
   placement.SetLocalPosition(conveyor.start);
   placement.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
-  if (ConveyorPocket* rider = made.GetComponent<ConveyorPocket>()) rider->conveyor = conveyor;
+  if (ConveyorPocket* rider = made.GetComponent<ConveyorPocket>()) rider->StartOn(conveyor);
   return made;
 }
 

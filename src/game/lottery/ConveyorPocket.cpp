@@ -10,6 +10,11 @@ namespace zorvex::game {
 
 void ConveyorPocket::Start() { localPosition = GetTransform().LocalPosition(); }
 
+void ConveyorPocket::StartOn(const Conveyor& course) {
+  conveyor = course;
+  localPosition = course.start;
+}
+
 void ConveyorPocket::SetSprite(const Sprite* sprite) {
   if (Object* sign = winSpriteObj.Get())
     if (SpriteRenderer* shown = sign->GetComponent<SpriteRenderer>()) shown->sprite = sprite;

@@ -41,6 +41,10 @@ class ConveyorPocket : public Component {
 
   void Start() override;
   void SetSprite(const Sprite* sprite);
+  // Puts a new pocket at the course's start, given it; from then on, and
+  // not only from its Start, it knows its place (the board asks which of
+  // its pockets are in play in the frame it makes one).
+  void StartOn(const Conveyor& course);
 
   float LocalX() const { return localPosition.x; }
 

@@ -151,54 +151,57 @@ std::vector<bool> FirstLottary::InPlay(const std::vector<float>& ridingX) const 
 
 void FirstLottary::Update() { MarkPocketsInPlay(); }
 
-CameraFraming::Followed FirstLottary::CatchPoints() const {
-  CameraFraming::Followed followed;
-  if (!awaitingCatch) return followed;
-  std::vector<Vector3>& points = followed.points;
-  std::vector<float> ridingX;
-  std::vector<const Transform*> riders;
+FirstLottary::Riders FirstLottary::RidingPockets() const {
+  Riders riders;
   for (Transform* child : GetTransform().Children()) {
     const ConveyorPocket* rider = child->GetObject().GetComponent<ConveyorPocket>();
     if (!rider) continue;
-    ridingX.push_back(rider->LocalX());
-    riders.push_back(child);
+    riders.x.push_back(rider->LocalX());
+    riders.transforms.push_back(child);
+    riders.parts.push_back(child->GetObject().GetComponent<LayoutPart>());
   }
-  const std::vector<bool> inPlay = InPlay(ridingX);
+  riders.inPlay = InPlay(riders.x);
+  return riders;
+}
+
+CameraFraming::Followed FirstLottary::CatchPoints() const {
+  CameraFraming::Followed followed;
+  const Riders riders = RidingPockets();
   const Vector3 ride{RideUntilTheBallIsDown(), 0.0f, 0.0f};
   const Transform& board = GetTransform();
-  for (size_t i = 0; i < riders.size(); ++i) {
-    const LayoutPart* part = riders[i]->GetObject().GetComponent<LayoutPart>();
+  for (size_t i = 0; i < riders.parts.size(); ++i) {
+    const LayoutPart* part = riders.parts[i];
     if (!part) continue;
-    for (Vector3 corner : part->outline) followed.upDownPoints.push_back(riders[i]->TransformPoint(corner));
-    if (!inPlay[i]) continue;
+    const Transform& pocket = *riders.transforms[i];
+    for (Vector3 corner : part->outline) followed.upDownPoints.push_back(pocket.TransformPoint(corner));
+    if (!riders.inPlay[i]) continue;
     for (Vector3 corner : part->outline) {
-      const Vector3 world = riders[i]->TransformPoint(corner);
-      points.push_back(world);
-      points.push_back(board.TransformPoint(board.InverseTransformPoint(world) + ride));
+      const Vector3 world = pocket.TransformPoint(corner);
+      followed.points.push_back(world);
+      followed.points.push_back(board.TransformPoint(board.InverseTransformPoint(world) + ride));
     }
   }
+  // And where the next pocket will come in, so that the view has made
+  // room for it before it shows.
+  const auto shaped = std::find_if(riders.parts.begin(), riders.parts.end(), [](const LayoutPart* part) { return part; });
+  if (shaped != riders.parts.end())
+    for (Vector3 corner : (*shaped)->outline) followed.upDownPoints.push_back(board.TransformPoint(conveyor.start + corner));
+  if (!awaitingCatch) return followed;
+  // The ball, or where it will be let go while it is to come, so that the
+  // view is ready for it before it shows.
   if (const Object* rolling = droppedBall.Get()) {
-    const Vector3 centre = rolling->GetTransform().Position();
-    for (Vector3 side : {Vector3{ballRadius, 0.0f, 0.0f}, Vector3{0.0f, ballRadius, 0.0f}}) {
-      points.push_back(centre + side);
-      points.push_back(centre - side);
-    }
+    const Body* body = rolling->GetComponent<Body>();
+    followed.balls.push_back({rolling->GetTransform().Position(), ballRadius, body ? body->Velocity() : Vector3{}});
+  } else {
+    followed.balls.push_back({ballDrop, ballRadius, {}});
   }
   return followed;
 }
 
 void FirstLottary::MarkPocketsInPlay() {
-  std::vector<float> ridingX;
-  std::vector<LayoutPart*> parts;
-  for (Transform* child : GetTransform().Children()) {
-    const ConveyorPocket* rider = child->GetObject().GetComponent<ConveyorPocket>();
-    if (!rider) continue;
-    ridingX.push_back(rider->LocalX());
-    parts.push_back(child->GetObject().GetComponent<LayoutPart>());
-  }
-  const std::vector<bool> inPlay = InPlay(ridingX);
-  for (size_t i = 0; i < parts.size(); ++i)
-    if (parts[i]) parts[i]->outOfPlay = !inPlay[i];
+  const Riders riders = RidingPockets();
+  for (size_t i = 0; i < riders.parts.size(); ++i)
+    if (riders.parts[i]) riders.parts[i]->outOfPlay = !riders.inPlay[i];
 }
 
 }  // namespace zorvex::game

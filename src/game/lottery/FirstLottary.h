@@ -24,7 +24,9 @@
 #include "game/lottery/ConveyorBoard.h"
 
 namespace zorvex {
+class LayoutPart;
 struct Sprite;
+class Transform;
 }  // namespace zorvex
 
 namespace zorvex::game {
@@ -86,10 +88,11 @@ class FirstLottary : public ConveyorBoard {
   // gone by for good, and one further back is shut out by those between.
   // What the camera should keep in view while the lottery waits for its
   // ball: whole, the outlines of the pockets in play, where they stand now
-  // and where they will be when the ball is down, and the ball once it has
-  // dropped; clear of the screen's top and bottom, every pocket's outline
+  // and where they will be when the ball is down, and the ball (before the
+  // drop, where it will be let go); clear of the screen's top and bottom, every pocket's outline
   // (one out of play may leave by the side, never under the controls).
-  // Nothing while no lottery waits.
+  // While no lottery waits, only that last: every pocket clear of the top
+  // and bottom.
   CameraFraming::Followed CatchPoints() const;
   static std::vector<bool> PocketsInPlay(const std::vector<float>& backs, float ballX, float ballRadius);
 
@@ -104,7 +107,17 @@ class FirstLottary : public ConveyorBoard {
   // takes in the coming physics step: the pockets follow it in the same step.
 
  private:
+  // The board's pockets as they ride now, in the order of its children,
+  // and which of them may still catch the ball.
+  struct Riders {
+    std::vector<float> x;  // board x
+    std::vector<Transform*> transforms;
+    std::vector<LayoutPart*> parts;  // null for a pocket without one
+    std::vector<bool> inPlay;
+  };
+
   void MakePocket();
+  Riders RidingPockets() const;
   void MarkPocketsInPlay();
   // The board x of the ball, or of the drop while it is to come, and how
   // far the conveyor will have moved the pockets when the ball is down.

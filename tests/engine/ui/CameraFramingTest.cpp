@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <ostream>
 
 #include "engine/core/Object.h"
@@ -186,6 +188,62 @@ TEST(CameraFraming, EasesIntoAndOutOfFollowingWhatPlayPutsInTheView) {
   EXPECT_FLOAT_EQ(framing.Following(), 0.0f);
   EXPECT_FLOAT_EQ(camera.fieldOfView, own.fieldOfView);
   EXPECT_FLOAT_EQ(camera.lensShift.x, own.lensShift.x);
+  Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
+}
+
+// Points all over a ball's surface, for what it covers on the screen
+// found without the framing's own geometry.
+std::vector<Vector3> SurfaceOf(const CameraFraming::Ball& ball) {
+  std::vector<Vector3> points;
+  constexpr int ROUND = 72, DOWN = 36;
+  for (int i = 0; i <= DOWN; ++i) {
+    const float latitude = PI * (static_cast<float>(i) / DOWN - 0.5f);
+    for (int j = 0; j < ROUND; ++j) {
+      const float longitude = 2.0f * PI * static_cast<float>(j) / ROUND;
+      points.push_back(ball.centre + Vector3{std::cos(latitude) * std::cos(longitude), std::sin(latitude),
+                                             std::cos(latitude) * std::sin(longitude)} *
+                                         ball.radius);
+    }
+  }
+  return points;
+}
+
+// A ball far off the sight line shows wider than the points about its
+// centre: the framing keeps all of it in the clear part, and no more.
+TEST(CameraFraming, ShowsAFollowedBallWholeFarOffTheSightLine) {
+  testing::TestRuntime world;
+  const int width = 1080, height = 2340;
+  Screen::SetSize(width, height);
+  Object& eye = world.scene->CreateObject("Main Camera");
+  eye.GetTransform().SetPosition(EYE);
+  eye.GetTransform().SetEulerAngles(LOOKING_DOWN_THE_TABLE);
+  Camera& camera = eye.AddComponent<Camera>();
+  CameraFraming& framing = eye.AddComponent<CameraFraming>();
+  framing.fieldOfView = 20.0f;
+  CameraFraming::View view = TableView();
+  view.portrait = {};  // the clear part is the whole screen
+  framing.views = {view};
+  CameraFraming::Followed followed;
+  followed.balls = {{{-14.0f, 10.0f, 8.0f}, 1.2f, {}}};
+  const CameraFraming::Framing framed = framing.FramingFor(view, width, height, followed);
+  camera.fieldOfView = framed.fieldOfView;
+  camera.lensShift = framed.lensShift;
+  float leftmost = 1e9f, rightmost = -1e9f, lowest = 1e9f, highest = -1e9f;
+  for (Vector3 point : SurfaceOf(followed.balls[0])) {
+    const Vector3 at = camera.WorldToScreenPoint(point, width, height);
+    leftmost = std::min(leftmost, at.x);
+    rightmost = std::max(rightmost, at.x);
+    lowest = std::min(lowest, at.y);
+    highest = std::max(highest, at.y);
+  }
+  const float slack = 0.5f;  // pixels
+  EXPECT_GE(leftmost, -slack);
+  EXPECT_LE(rightmost, width + slack);
+  EXPECT_GE(lowest, -slack);
+  EXPECT_LE(highest, height + slack);
+  // The ball sets one edge of the framing, and fits it tight.
+  const float nearestEdge = std::min({leftmost, width - rightmost, lowest, height - highest});
+  EXPECT_LT(nearestEdge, 2.0f);
   Screen::SetSize(Screen::DEFAULT_WIDTH, Screen::DEFAULT_HEIGHT);
 }
 
