@@ -79,7 +79,9 @@ TEST_F(Replays, ARecordedMinuteOfAutoplayPlaysBackToTheSameStateHash) {
 }
 
 // A replay plays on the solver it was recorded on, whatever the build's
-// default: the two solvers play different games from the same input.
+// default: the two solvers play different games from the same input. Six
+// seconds are enough for that: the coins of the first drops already settle
+// differently, and the player has pressed by then.
 TEST_F(Replays, PlayBackOnTheSolverTheyWereRecordedOn) {
   std::string hashes[2];
   int i = 0;
@@ -87,7 +89,7 @@ TEST_F(Replays, PlayBackOnTheSolverTheyWereRecordedOn) {
     SCOPED_TRACE(solver);
     const std::string path = dir.Path() + "/" + solver + ".replay";
     const ProgramResult recorded =
-        RunZorvex(std::string("--headless --scene MainGame --autoplay --seconds 20") + ONE_STEP_A_FRAME + " --solver " +
+        RunZorvex(std::string("--headless --scene MainGame --autoplay --seconds 6") + ONE_STEP_A_FRAME + " --solver " +
                   solver + " --data-dir " + dir.Path() + "/" + solver + " --record " + path);
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     EXPECT_NE(ReadText(path).find(std::string("\nsolver ") + solver + "\n"), std::string::npos);
