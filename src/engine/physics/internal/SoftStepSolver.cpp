@@ -26,6 +26,10 @@ btScalar EffectiveMass(btScalar inverseMassSum, const btVector3& crossA, const b
 
 void Put(float (&field)[LANES], int lane, float value) { field[lane] = value; }
 
+// Lower first: both sides moving, then a fixed b, then a fixed a (sides as
+// MOVES_A | MOVES_B); within each, the most points first.
+int OrderInColour(int sides, int points) { return -(sides * (MANIFOLD_CACHE_SIZE + 1) + points); }
+
 }  // namespace
 
 SoftStepSolver::SoftStepSolver(const PhysicsSettings& settings) : settings_(settings) {}
@@ -39,6 +43,7 @@ int SoftStepSolver::SlotOf(btCollisionObject* object, btScalar stepSeconds) {
   slot.inverseInertia.setValue(0, 0, 0, 0, 0, 0, 0, 0, 0);
   btVector3 velocity(0, 0, 0), spin(0, 0, 0), moved(0, 0, 0), turned(0, 0, 0);
   if (rigid) {
+    slot.centre = rigid->getCenterOfMassPosition();
     velocity = rigid->getLinearVelocity();
     spin = rigid->getAngularVelocity();
     if (rigid->getInvMass() > 0 && !rigid->isStaticOrKinematicObject()) {
@@ -84,7 +89,8 @@ void SoftStepSolver::Gather(btCollisionObject** bodies, int numBodies, btPersist
       const Carried& last = found->second;
       if (last.first == first && last.second == second && last.step + 1 == step_) carriedPerPoint = last.normalPerPoint;
     }
-    contacts_.push_back({&manifold, a, b, carriedPerPoint});
+    const int sides = (slots_[a].inverseMass > 0 ? MOVES_A : 0) | (slots_[b].inverseMass > 0 ? MOVES_B : 0);
+    contacts_.push_back({&manifold, a, b, carriedPerPoint, OrderInColour(sides, manifold.getNumContacts())});
   }
   // The still body of no mass that empty lanes point at.
   slots_.emplace_back();
@@ -92,10 +98,6 @@ void SoftStepSolver::Gather(btCollisionObject** bodies, int numBodies, btPersist
   motions_.push_back(Motion{});
   // The record fixed bodies' lanes write to (no slot of its own).
   motions_.push_back(Motion{});
-}
-
-int SoftStepSolver::MovingSides(const Contact& contact) const {
-  return (slots_[contact.a].inverseMass > 0 ? MOVES_A : 0) | (slots_[contact.b].inverseMass > 0 ? MOVES_B : 0);
 }
 
 // Greedy colouring in the contacts' order: each contact takes the first
@@ -127,11 +129,8 @@ void SoftStepSolver::Colour() {
   // have as many points as each other.
   for (int colour = 0; colour < COLOURS; ++colour) {
     std::vector<int>& members = byColour_[static_cast<size_t>(colour)];
-    std::stable_sort(members.begin(), members.end(), [this](int first, int second) {
-      const int kindFirst = MovingSides(contacts_[first]), kindSecond = MovingSides(contacts_[second]);
-      if (kindFirst != kindSecond) return kindFirst > kindSecond;
-      return contacts_[first].manifold->getNumContacts() > contacts_[second].manifold->getNumContacts();
-    });
+    std::stable_sort(members.begin(), members.end(),
+                     [this](int first, int second) { return contacts_[first].order < contacts_[second].order; });
   }
   const int dummy = static_cast<int>(slots_.size()) - 1;
   const int scratch = dummy + 1;
@@ -181,10 +180,8 @@ void SoftStepSolver::FillPoint(PointLanes& lanes, int lane, const Contact& conta
   btManifoldPoint& point = contact.manifold->getContactPoint(p);
   const Slot& bodyA = slots_[contact.a];
   const Slot& bodyB = slots_[contact.b];
-  const btVector3 centreA = bodyA.rigid ? bodyA.rigid->getCenterOfMassPosition() : btVector3(0, 0, 0);
-  const btVector3 centreB = bodyB.rigid ? bodyB.rigid->getCenterOfMassPosition() : btVector3(0, 0, 0);
-  const btVector3 armA = point.getPositionWorldOnA() - centreA;
-  const btVector3 armB = point.getPositionWorldOnB() - centreB;
+  const btVector3 armA = point.getPositionWorldOnA() - bodyA.centre;
+  const btVector3 armB = point.getPositionWorldOnB() - bodyB.centre;
   const btVector3 normal = point.m_normalWorldOnB;
   btVector3 tangent1, tangent2;
   btPlaneSpace1(normal, tangent1, tangent2);

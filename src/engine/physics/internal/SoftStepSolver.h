@@ -36,8 +36,12 @@
 // body (fixed bodies do not count: nothing a contact does changes them).
 // Contacts of one colour are then independent, so they are solved four at a
 // time, one per lane (Lanes.h), colour after colour. The order within a
-// colour cannot change a result, and colours go in a fixed order, so a step
-// is the same bit for bit on every run and on every form of the lanes.
+// colour cannot change a result, so there the contacts are ordered to waste
+// least: those whose bodies both move first, then those against a fixed
+// body (their batches leave that side's updates out), each by their number
+// of points, so that a batch's lanes have as many points as each other.
+// Colours go in a fixed order, so a step is the same bit for bit on every
+// run and on every form of the lanes.
 
 #include <BulletDynamics/ConstraintSolver/btConstraintSolver.h>
 #include <LinearMath/btMatrix3x3.h>
@@ -81,6 +85,7 @@ class SoftStepSolver : public btConstraintSolver {
     btRigidBody* rigid = nullptr;
     btScalar inverseMass = 0;
     btMatrix3x3 inverseInertia;
+    btVector3 centre{0, 0, 0};  // centre of mass, where the points' arms start
     btVector3 pull{0, 0, 0};   // velocity gained from gravity and forces per sub-step
     btVector3 twist{0, 0, 0};  // spin gained from torques per sub-step
   };
@@ -139,6 +144,7 @@ class SoftStepSolver : public btConstraintSolver {
     btPersistentManifold* manifold;
     int a, b;
     btScalar carriedPerPoint;
+    int order;  // its place within its colour: sides that move, then points (Colour)
   };
 
   // How the rows behave in one pass of a sub-step: soft (with the push) or
@@ -152,7 +158,6 @@ class SoftStepSolver : public btConstraintSolver {
   };
 
   enum Sides : int { MOVES_A = 2, MOVES_B = 1 };
-  int MovingSides(const Contact& contact) const;
   int SlotOf(btCollisionObject* object, btScalar stepSeconds);
   void Gather(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
               btScalar stepSeconds);
