@@ -508,6 +508,21 @@ void SoftStepSolver::Finish(btScalar stepSeconds) {
   }
 }
 
+// A body that tumbles about an axis other than one of its own keeps its
+// angular momentum, not its angular velocity: a coin thrown with a spin
+// wobbles and its spin wanders from axis to axis as it turns. The library's
+// solver adds that change of spin (the gyroscopic term, worked out
+// implicitly in the body's own frame, which keeps it stable) once a step to
+// every body that asks for it, as a body does unless told otherwise; spread
+// over the sub-steps here, it turns a body's spin as the library's solver
+// turns it. Without it a coin's spin stayed fixed in the world while the coin
+// turned, and the payout coins met the glass turned and spinning as no
+// thrown coin would.
+btVector3 SoftStepSolver::Precession(const btRigidBody& rigid, btScalar stepSeconds) {
+  if (!(rigid.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY)) return btVector3(0, 0, 0);
+  return rigid.computeGyroscopicImpulseImplicit_Body(stepSeconds);
+}
+
 btScalar SoftStepSolver::solveGroup(btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds,
                                     int numManifolds, btTypedConstraint** /*constraints*/, int /*numConstraints*/,
                                     const btContactSolverInfo& info, btIDebugDraw* /*debugDrawer*/,
@@ -521,7 +536,7 @@ btScalar SoftStepSolver::solveGroup(btCollisionObject** bodies, int numBodies, b
   for (Slot& slot : slots_) {
     if (slot.inverseMass == 0) continue;
     slot.pull = slot.rigid->getTotalForce() * (slot.inverseMass * h);
-    slot.twist = slot.inverseInertia * slot.rigid->getTotalTorque() * h;
+    slot.twist = slot.inverseInertia * slot.rigid->getTotalTorque() * h + Precession(*slot.rigid, stepSeconds) / static_cast<btScalar>(substeps);
   }
   // The contact spring for this sub-step length: its frequency held under a
   // quarter of the sub-step rate, where the spring stays stable.

@@ -207,6 +207,8 @@ class SoftStepSolver : public btConstraintSolver {
     btVector3 mean;  // what the library moved it with
   };
   static bool StoppedShort(const btRigidBody& rigid);
+  // The change of spin a tumbling body's own turning makes over a step.
+  static btVector3 Precession(const btRigidBody& rigid, btScalar stepSeconds);
   static btVector3 VelocityAfterCut(const Ending& ending);
   std::vector<Ending> endings_;
 };
