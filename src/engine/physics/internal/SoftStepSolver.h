@@ -5,7 +5,8 @@
 // continuous collision; this solver decides their velocities.
 //
 // One step of length dt is cut into n sub-steps of h = dt / n. Each sub-step
-//   1. adds gravity and the game's forces to the velocities;
+//   1. adds gravity and the game's forces to the velocities, and turns each
+//      tumbling body's spin as its own turning does (Precession);
 //   2. warm starts: applies every contact's impulse of the last sub-step;
 //   3. solves each contact once as a soft constraint: a spring of
 //      contactHertz with contactDampingRatio pushing overlaps past the slop
