@@ -536,7 +536,8 @@ btScalar SoftStepSolver::solveGroup(btCollisionObject** bodies, int numBodies, b
   for (Slot& slot : slots_) {
     if (slot.inverseMass == 0) continue;
     slot.pull = slot.rigid->getTotalForce() * (slot.inverseMass * h);
-    slot.twist = slot.inverseInertia * slot.rigid->getTotalTorque() * h + Precession(*slot.rigid, stepSeconds) / static_cast<btScalar>(substeps);
+    slot.twist = slot.inverseInertia * slot.rigid->getTotalTorque() * h +
+                 Precession(*slot.rigid, stepSeconds) / static_cast<btScalar>(substeps);
   }
   // The contact spring for this sub-step length: its frequency held under a
   // quarter of the sub-step rate, where the spring stays stable.
